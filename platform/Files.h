@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Export.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The whole file as bytes; nullopt when it cannot be read.
+PLATFORM_API std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// Writes to a temporary file in the same folder, flushes and renames it over the target.
+// False when anything fails; the old file then stays as it was.
+PLATFORM_API bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// folder/name when it exists; else the entry of folder whose name equals name ignoring case;
+// else folder/name unchanged.
+PLATFORM_API std::filesystem::path FindFileNoCase(const std::filesystem::path& folder, std::string_view name);
+
+} // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Export.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Number formatting and parsing that never depends on the process locale.
+namespace platform {
+
+// Fixed-point text with a '.' and the given decimals, rounded half away from zero ("-0.00" never appears).
+PLATFORM_API std::string FormatFixed(double value, int decimals);
+// The longest decimal prefix like atof in the "C" locale ("12.5x" -> 12.5, "1,5" -> 1, " 3" -> 3),
+// but never "inf", "nan" or hex; no number gives 0.
+PLATFORM_API double ParseDecimal(std::string_view text);
+// Like atoi: blanks, sign, digits; no number gives 0; saturates at the int range.
+PLATFORM_API int ParseInt(std::string_view text);
+// Like strtoul with base 0: "0x1F" hex, "017" octal, else decimal; no number gives 0.
+PLATFORM_API std::uint32_t ParseUnsignedAuto(std::string_view text);
+
+} // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/Export.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Starts a program with an argument list in a working folder, without a shell, and does not wait for it.
+// False when it could not be started.
+PLATFORM_API bool StartProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                               const std::filesystem::path& workingFolder);
+// Opens a document or folder with the desktop's handler; false when that fails.
+PLATFORM_API bool OpenDocument(const std::filesystem::path& document);
+
+} // namespace platform
