@@ -8,6 +8,15 @@ platform::StringTable& MainStrings()
         {4024, "Fehlerhafte Datei '%s'!\nTrotzdem laden (Es können Fehler auftreten!)"},
         {4025, "Fehler: Die Datei '%s' konnte nicht geladen werden!\nProgramm wird beendet"},
         {4028, "Programmfehler: Datei:%s, Zeile:%d"},
+        {4029, "In den geladenen Modulen wurden neue Rabattgruppen gefunden. Bitte im nachfolgenden Dialog die Kalkulationsfaktoren einstellen!"},
+        {4030, "Fehler: Datei ist fehlerhaft!"},
+        {4031, "Fehler: Datei ist keine Projektdatei!"},
+        {4032, "Fehler: Das zu öffnende Projekt hat die Dateiversion %d.\nDieses Programm kann nur die Dateiversion 1 öffnen.\nVerwenden Sie eine neuere Programmversion!"},
+        {4033, "Fehler: Die CRC-Überprüfung hat Fehler in der Datei festgestellt!\nSoll die Datei trotzdem geöffnet werden?"},
+        {61696, "Ungültiger Dateiname."},
+        {61697, "Fehler beim Öffnen des Dokuments."},
+        {61698, "Fehler beim Speichern des Dokuments."},
+        {61699, "Änderungen in %1 speichern?"},
     };
     return table;
 }
