@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Splits a line of the numbering dialog ("level;format;start;step;separator") into its fields.
+class CFieldSplitter {
+public:
+    // The pieces between ';' characters in order; empty pieces count, so a text without ';' gives one field
+    // and a trailing ';' an empty last field.
+    void Split(std::string_view text);
+    // The field, or the empty text for an index outside the fields.
+    std::string GetString(int index) const;
+    // The field's leading decimal number like atoi; 0 for an index outside the fields or an empty field.
+    int GetNumber(int index) const;
+
+    std::vector<std::string> Fields;
+};
