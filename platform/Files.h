@@ -15,7 +15,12 @@ PLATFORM_API std::optional<std::string> ReadWholeFile(const std::filesystem::pat
 // False when anything fails; the old file then stays as it was.
 PLATFORM_API bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 // folder/name when it exists; else the entry of folder whose name equals name ignoring case;
-// else folder/name unchanged.
+// else folder/name unchanged. The name is Windows-1252 like every text of the core.
 PLATFORM_API std::filesystem::path FindFileNoCase(const std::filesystem::path& folder, std::string_view name);
+
+// File names on disk are UTF-8; these convert a Windows-1252 text of the core to a path and back
+// (characters that Windows-1252 lacks become '?').
+PLATFORM_API std::filesystem::path PathFromAnsi(std::string_view ansi);
+PLATFORM_API std::string AnsiFromPath(const std::filesystem::path& path);
 
 } // namespace platform

@@ -1,1 +1,259 @@
 #include "platform/IniFile.h"
+
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
+
+#include <optional>
+#include <string>
+
+namespace platform {
+namespace {
+
+enum class LineKind { Other, Section, Key };
+
+struct ParsedLine {
+    LineKind kind = LineKind::Other;
+    std::string_view name;
+    std::string_view value;
+};
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trim(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string_view StripQuotes(std::string_view value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return value.substr(1, value.size() - 2);
+    return value;
+}
+
+// A section header "[name]", a key line "key=value" or anything else (comments, blanks, lines without '=').
+ParsedLine ParseLine(std::string_view line)
+{
+    const std::string_view text = Trim(line);
+    if (text.empty() || text.front() == ';')
+        return {};
+    if (text.front() == '[') {
+        const std::size_t close = text.rfind(']');
+        if (close != std::string_view::npos)
+            return {LineKind::Section, Trim(text.substr(1, close - 1)), {}};
+    }
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos)
+        return {};
+    const std::string_view name = Trim(text.substr(0, equals));
+    if (name.empty())
+        return {};
+    return {LineKind::Key, name, Trim(text.substr(equals + 1))};
+}
+
+// A line break inside a name or value would end the line early and let the rest read as keys or sections.
+std::string OneLine(std::string_view text)
+{
+    std::string line(text);
+    for (char& c : line)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return line;
+}
+
+std::vector<std::string> SplitLines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+        if (end == std::string_view::npos)
+            break;
+        bytes.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+// Lines [header, end) of the first section of that name; the header itself is the first line.
+struct SectionRange {
+    std::size_t header;
+    std::size_t end;
+};
+
+std::optional<SectionRange> FindSection(const std::vector<std::string>& lines, std::string_view section)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ParsedLine parsed = ParseLine(lines[i]);
+        if (parsed.kind != LineKind::Section || !EqualsNoCase(parsed.name, section))
+            continue;
+        std::size_t end = i + 1;
+        while (end < lines.size() && ParseLine(lines[end]).kind != LineKind::Section)
+            ++end;
+        return SectionRange{i, end};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, SectionRange range, std::string_view key)
+{
+    for (std::size_t i = range.header + 1; i < range.end; ++i) {
+        const ParsedLine parsed = ParseLine(lines[i]);
+        if (parsed.kind == LineKind::Key && EqualsNoCase(parsed.name, key))
+            return i;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+IniFile::IniFile(std::filesystem::path path) : m_path(std::move(path))
+{
+    if (const auto bytes = ReadWholeFile(m_path)) {
+        m_exists = true;
+        m_lines = SplitLines(*bytes);
+    } else {
+        std::error_code error;
+        m_unreadable = std::filesystem::exists(m_path, error) || error;
+    }
+}
+
+std::string IniFile::GetString(std::string_view section, std::string_view key, std::string_view defaultValue,
+                               std::size_t bufferSize) const
+{
+    std::string_view value;
+    const auto range = FindSection(m_lines, section);
+    const auto line = range ? FindKey(m_lines, *range, key) : std::nullopt;
+    if (line) {
+        value = StripQuotes(ParseLine(m_lines[*line]).value);
+    } else {
+        // The profile functions drop trailing blanks of the default.
+        value = defaultValue;
+        while (!value.empty() && value.back() == ' ')
+            value.remove_suffix(1);
+    }
+    if (bufferSize == 0)
+        return {};
+    return std::string(value.substr(0, bufferSize - 1));
+}
+
+int IniFile::GetInt(std::string_view section, std::string_view key, int defaultValue) const
+{
+    const auto range = FindSection(m_lines, section);
+    const auto line = range ? FindKey(m_lines, *range, key) : std::nullopt;
+    if (!line)
+        return defaultValue;
+    const std::string_view value = StripQuotes(ParseLine(m_lines[*line]).value);
+    // An empty value counts as absent, as with GetPrivateProfileInt.
+    return value.empty() ? defaultValue : ParseInt(value);
+}
+
+std::vector<std::string> IniFile::Keys(std::string_view section) const
+{
+    std::vector<std::string> keys;
+    const auto range = FindSection(m_lines, section);
+    if (!range)
+        return keys;
+    for (std::size_t i = range->header + 1; i < range->end; ++i) {
+        const ParsedLine parsed = ParseLine(m_lines[i]);
+        if (parsed.kind != LineKind::Key)
+            continue;
+        bool known = false;
+        for (const std::string& existing : keys)
+            known = known || EqualsNoCase(existing, parsed.name);
+        if (!known)
+            keys.emplace_back(parsed.name);
+    }
+    return keys;
+}
+
+bool IniFile::HasSection(std::string_view section) const
+{
+    return FindSection(m_lines, section).has_value();
+}
+
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+{
+    const std::string keyText = OneLine(Trim(key));
+    const std::string valueText = OneLine(value);
+    const auto range = FindSection(m_lines, section);
+    if (!range) {
+        if (!m_lines.empty() && !Trim(m_lines.back()).empty())
+            m_lines.emplace_back();
+        m_lines.push_back("[" + OneLine(section) + "]");
+        m_lines.push_back(keyText + "=" + valueText);
+        return;
+    }
+    if (const auto line = FindKey(m_lines, *range, key)) {
+        // The key keeps the spelling the file gave it.
+        const std::string existingKey(ParseLine(m_lines[*line]).name);
+        m_lines[*line] = existingKey + "=" + valueText;
+        return;
+    }
+    std::size_t insertAt = range->header + 1;
+    for (std::size_t i = range->header + 1; i < range->end; ++i)
+        if (ParseLine(m_lines[i]).kind == LineKind::Key)
+            insertAt = i + 1;
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt), keyText + "=" + valueText);
+}
+
+void IniFile::WriteInt(std::string_view section, std::string_view key, int value)
+{
+    WriteString(section, key, std::to_string(value));
+}
+
+void IniFile::DeleteKey(std::string_view section, std::string_view key)
+{
+    const auto range = FindSection(m_lines, section);
+    const auto line = range ? FindKey(m_lines, *range, key) : std::nullopt;
+    if (line)
+        m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*line));
+}
+
+void IniFile::DeleteSection(std::string_view section)
+{
+    if (const auto range = FindSection(m_lines, section))
+        m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(range->header),
+                      m_lines.begin() + static_cast<std::ptrdiff_t>(range->end));
+}
+
+bool IniFile::Save() const
+{
+    if (m_unreadable)
+        return false;
+    std::string bytes;
+    for (const std::string& line : m_lines) {
+        bytes += line;
+        bytes += "\r\n";
+    }
+    return WriteFileAtomic(m_path, bytes);
+}
+
+std::string IniFile::ReadString(const std::filesystem::path& path, std::string_view section, std::string_view key,
+                                std::string_view defaultValue, std::size_t bufferSize)
+{
+    return IniFile(path).GetString(section, key, defaultValue, bufferSize);
+}
+
+int IniFile::ReadInt(const std::filesystem::path& path, std::string_view section, std::string_view key,
+                     int defaultValue)
+{
+    return IniFile(path).GetInt(section, key, defaultValue);
+}
+
+bool IniFile::WriteStringTo(const std::filesystem::path& path, std::string_view section, std::string_view key,
+                            std::string_view value)
+{
+    IniFile file(path);
+    file.WriteString(section, key, value);
+    return file.Save();
+}
+
+} // namespace platform

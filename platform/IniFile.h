@@ -38,6 +38,7 @@ public:
     void DeleteSection(std::string_view section);
 
     // Writes the whole file atomically; false when it could not be written (the old file stays).
+    // A file that exists but could not be read is never overwritten, so its contents are not lost.
     bool Save() const;
 
     // One-shot forms of the profile functions: read, or read-modify-write the file at once.
@@ -52,6 +53,7 @@ public:
 private:
     std::filesystem::path m_path;
     bool m_exists = false;
+    bool m_unreadable = false; // present on construction but not readable
     std::vector<std::string> m_lines; // without line ends
 };
 

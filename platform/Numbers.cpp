@@ -1,1 +1,225 @@
 #include "platform/Numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace platform {
+namespace {
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipBlanks(std::string_view text, std::size_t pos = 0)
+{
+    while (pos < text.size() && IsBlank(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// A number in decimal scientific form: value = 0.digits * 10^pointPos.
+struct DecimalDigits {
+    std::string digits;
+    int pointPos = 0;
+};
+
+// The shortest digits that read back as the same double, so 1.005 rounds as the 1.005 it was written as.
+DecimalDigits ShortestDigits(double magnitude)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t exponentAt = text.find('e');
+    DecimalDigits number;
+    for (const char c : text.substr(0, exponentAt))
+        if (IsDigit(c))
+            number.digits += c;
+    int exponent = 0;
+    std::string_view exponentText = text.substr(exponentAt + 1);
+    if (!exponentText.empty() && exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    number.pointPos = exponent + 1;
+    return number;
+}
+
+// Keeps the digits up to `decimals` places after the point, rounding half away from zero.
+void RoundDigits(DecimalDigits& number, int decimals)
+{
+    const long keep = static_cast<long>(number.pointPos) + decimals;
+    if (keep < 0) {
+        number.digits.clear();
+        return;
+    }
+    if (keep >= static_cast<long>(number.digits.size()))
+        return;
+    const bool roundUp = number.digits[static_cast<std::size_t>(keep)] >= '5';
+    number.digits.resize(static_cast<std::size_t>(keep));
+    if (!roundUp)
+        return;
+    for (auto it = number.digits.rbegin(); it != number.digits.rend(); ++it) {
+        if (*it != '9') {
+            ++*it;
+            return;
+        }
+        *it = '0';
+    }
+    number.digits.insert(number.digits.begin(), '1');
+    ++number.pointPos;
+}
+
+char DigitAt(const DecimalDigits& number, long index)
+{
+    if (index < 0 || index >= static_cast<long>(number.digits.size()))
+        return '0';
+    return number.digits[static_cast<std::size_t>(index)];
+}
+
+// Overflow and underflow of a decimal prefix that from_chars refused as out of range.
+double OutOfRangeValue(std::string_view mantissaAndExponent, bool negative)
+{
+    // The decimal magnitude: digits before the point (without leading zeros), or minus the zeros after it,
+    // plus the exponent.
+    long magnitude = 0;
+    std::size_t pos = 0;
+    bool seenNonZero = false;
+    for (; pos < mantissaAndExponent.size() && IsDigit(mantissaAndExponent[pos]); ++pos)
+        if (seenNonZero || mantissaAndExponent[pos] != '0')
+            seenNonZero = true, ++magnitude;
+    if (pos < mantissaAndExponent.size() && mantissaAndExponent[pos] == '.') {
+        for (++pos; pos < mantissaAndExponent.size() && IsDigit(mantissaAndExponent[pos]); ++pos) {
+            if (seenNonZero)
+                continue;
+            if (mantissaAndExponent[pos] != '0')
+                seenNonZero = true;
+            else
+                --magnitude;
+        }
+    }
+    if (pos < mantissaAndExponent.size() && (mantissaAndExponent[pos] == 'e' || mantissaAndExponent[pos] == 'E')) {
+        ++pos;
+        bool negativeExponent = false;
+        if (pos < mantissaAndExponent.size() && (mantissaAndExponent[pos] == '+' || mantissaAndExponent[pos] == '-'))
+            negativeExponent = mantissaAndExponent[pos++] == '-';
+        long exponent = 0;
+        for (; pos < mantissaAndExponent.size() && IsDigit(mantissaAndExponent[pos]); ++pos)
+            exponent = std::min(exponent * 10 + (mantissaAndExponent[pos] - '0'), 1000000L);
+        magnitude += negativeExponent ? -exponent : exponent;
+    }
+    const double value = magnitude > 0 ? std::numeric_limits<double>::max() : 0.0;
+    return negative ? -value : value;
+}
+
+} // namespace
+
+std::string FormatFixed(double value, int decimals)
+{
+    if (std::isnan(value))
+        return "nan";
+    if (std::isinf(value))
+        return value < 0 ? "-inf" : "inf";
+    decimals = std::max(decimals, 0);
+
+    DecimalDigits number = ShortestDigits(std::fabs(value));
+    RoundDigits(number, decimals);
+
+    std::string text;
+    for (long i = 0; i < number.pointPos; ++i)
+        text += DigitAt(number, i);
+    if (text.empty())
+        text.push_back('0');
+    if (decimals > 0) {
+        text += '.';
+        for (long i = 0; i < decimals; ++i)
+            text += DigitAt(number, number.pointPos + i);
+    }
+    const bool isZero = number.digits.find_first_not_of('0') == std::string::npos;
+    if (value < 0 && !isZero)
+        text.insert(text.begin(), '-');
+    return text;
+}
+
+double ParseDecimal(std::string_view text)
+{
+    std::size_t pos = SkipBlanks(text);
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        negative = text[pos++] == '-';
+    const std::string_view rest = text.substr(pos);
+    // Only a digit or a point may start the number: this keeps out "inf", "nan" and a second sign.
+    if (rest.empty() || !(IsDigit(rest.front()) || rest.front() == '.'))
+        return 0.0;
+    // from_chars reads no hex without being asked to, so "0x1A" reads as 0.
+    double value = 0.0;
+    const auto result = std::from_chars(rest.data(), rest.data() + rest.size(), value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range)
+        return OutOfRangeValue(rest.substr(0, static_cast<std::size_t>(result.ptr - rest.data())), negative);
+    if (result.ec != std::errc())
+        return 0.0;
+    return negative ? -value : value;
+}
+
+int ParseInt(std::string_view text)
+{
+    std::size_t pos = SkipBlanks(text);
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        negative = text[pos++] == '-';
+    constexpr long long kLimit = static_cast<long long>(std::numeric_limits<int>::max()) + 1;
+    long long value = 0;
+    for (; pos < text.size() && IsDigit(text[pos]); ++pos)
+        value = std::min(value * 10 + (text[pos] - '0'), kLimit);
+    if (negative)
+        return static_cast<int>(-value);
+    return static_cast<int>(std::min(value, kLimit - 1));
+}
+
+std::uint32_t ParseUnsignedAuto(std::string_view text)
+{
+    std::size_t pos = SkipBlanks(text);
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+        negative = text[pos++] == '-';
+    auto digitValue = [](char c) -> int {
+        if (c >= '0' && c <= '9')
+            return c - '0';
+        if (c >= 'a' && c <= 'f')
+            return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F')
+            return c - 'A' + 10;
+        return 99;
+    };
+    unsigned base = 10;
+    if (pos < text.size() && text[pos] == '0') {
+        base = 8;
+        const bool hexPrefix = pos + 1 < text.size() && (text[pos + 1] == 'x' || text[pos + 1] == 'X');
+        if (hexPrefix && pos + 2 < text.size() && digitValue(text[pos + 2]) < 16) {
+            base = 16;
+            pos += 2;
+        }
+    }
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint32_t>::max();
+    std::uint64_t value = 0;
+    bool overflow = false;
+    for (; pos < text.size(); ++pos) {
+        const int digit = digitValue(text[pos]);
+        if (digit >= static_cast<int>(base))
+            break;
+        value = value * base + static_cast<unsigned>(digit);
+        if (value > kMax) {
+            overflow = true;
+            value = kMax;
+        }
+    }
+    if (overflow)
+        return static_cast<std::uint32_t>(kMax);
+    // strtoul negates the value it read, modulo the range.
+    const auto result = static_cast<std::uint32_t>(value);
+    return negative ? static_cast<std::uint32_t>(0u - result) : result;
+}
+
+} // namespace platform
