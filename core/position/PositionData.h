@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/position/UnitData.h"
+
+#include <string>
+
+class CMemStream;
+
+// The three header values of a position blob after its version.
+struct PositionHeader {
+    int PlugInTyp = 0;
+    int PlugInNr = 0;
+    int PlugInPositionID = 0;
+};
+
+// The common part of a position as the blob reader delivers it; the parts list comes separately.
+struct PositionCommon {
+    int Flags = 0;
+    int Status = 0;
+    int RangeStart = 0;
+    double Price = 0;
+    int PriceDecimals = 0;
+    double Amount = 0;
+    int AmountDecimals = 0; // RangeEnd under PositionFlags::RangeSum
+    int UnitType = 0;       // unit code, or a title's outline level (0: the current one)
+    std::string UnitText;   // under PositionFlags::UnitAsText
+    DescriptionLineArray Lines;
+    int ManualNrFlag = 0;   // 1: the position carries a typed-in number
+    std::string ManualNr;
+};
+
+// The position record of a plug-in: header and common fields of one position. It writes the whole
+// PositionBlob with the private data its owner hands it:
+//   int Version 1, PlugInTyp, PlugInNr, PlugInPositionID, PlugInDataSize P, CommonSize C,
+//   P bytes private data, C bytes common part.
+class CPositionData {
+public:
+    int SetHeader(int plugInTyp, int plugInNr, int plugInPositionID);
+    // No unit text gives the empty text, no parts list an empty one.
+    int SetData(int flags, int status, int rangeStart, double price, int priceDecimals, double amount,
+                int amountDecimals, int unitType, const std::string* unitText, const DescriptionLineArray& lines,
+                const UnitDataArray* units, int manualNrFlag, const std::string& manualNr);
+
+    // Empties out and writes the whole blob; the private data is taken from the start of its stream,
+    // whatever its position. Returns 1.
+    int WriteBlob(CMemStream& out, const CMemStream* privateData) const;
+    // Empties out and writes the common part alone. Returns 1.
+    int WriteCommon(CMemStream& out) const;
+
+    // Takes a blob apart into the outputs that are given. 1 read; 0 when a version is not 1 or the bytes do
+    // not hold what the blob declares (a count or size past the end, a field cut short): the outputs are
+    // then partly filled and must be discarded. Without a common out it stops after the private data, and
+    // the parts list is only filled together with a common out.
+    static int ReadPositionBlob(CMemStream& in, PositionHeader* header, PositionCommon* common,
+                                CMemStream* privateData, UnitDataArray* units);
+
+    int PlugInTyp = 0;
+    int PlugInNr = 0;
+    int PlugInPositionID = 0;
+    int Flags = 0;
+    int Status = 0;
+    int RangeStart = 0;
+    double Price = 0;
+    int PriceDecimals = 0;
+    double Amount = 0;
+    int AmountDecimals = 0;
+    int UnitType = 0;
+    std::string UnitText;
+    DescriptionLineArray Lines;
+    UnitDataArray Units;
+    int ManualNrFlag = 0;
+    std::string ManualNr;
+
+private:
+    void AppendCommon(CMemStream& out) const;
+};
