@@ -4,6 +4,7 @@
 platform::StringTable& MainStrings()
 {
     static platform::StringTable table{
+        {4004, "Fehler: PlugIn '%s' konnte nicht geladen werden!"},
         {4023, "Fehler: Datei: '%s' kann nicht geöffnet werden!"},
         {4024, "Fehlerhafte Datei '%s'!\nTrotzdem laden (Es können Fehler auftreten!)"},
         {4025, "Fehler: Die Datei '%s' konnte nicht geladen werden!\nProgramm wird beendet"},
