@@ -10,6 +10,8 @@
 namespace platform {
 
 // Fixed-point text with a '.' and the given decimals, rounded half away from zero ("-0.00" never appears).
+// The rounding works on the shortest decimal form that reads back as the value, so 1.005 gives "1.01".
+// Negative decimals count as 0; infinities and NaN give "inf", "-inf" and "nan".
 PLATFORM_API std::string FormatFixed(double value, int decimals);
 // The longest decimal prefix like atof in the "C" locale ("12.5x" -> 12.5, "1,5" -> 1, " 3" -> 3),
 // but never "inf", "nan" or hex; no number gives 0.

@@ -33,6 +33,9 @@ ZipArchive::~ZipArchive()
 bool ZipArchive::OpenFromMemory(std::string_view bytes)
 {
     Close();
+    // libzip takes empty data for an empty archive; an empty file is no archive here.
+    if (bytes.empty())
+        return false;
     m_bytes.assign(bytes);
     zip_error_t error;
     zip_error_init(&error);

@@ -1,0 +1,120 @@
+#include "platform/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <limits>
+
+using namespace platform;
+
+namespace {
+
+struct FixedCase {
+    double value;
+    int decimals;
+    const char* expected;
+};
+
+class FormatFixedCases : public testing::TestWithParam<FixedCase> {};
+
+TEST_P(FormatFixedCases, RoundsHalfAwayFromZero)
+{
+    EXPECT_EQ(GetParam().expected, FormatFixed(GetParam().value, GetParam().decimals))
+        << GetParam().value << " with " << GetParam().decimals;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatFixedCases, testing::Values(
+    FixedCase{19.0, 2, "19.00"},
+    FixedCase{1.005, 2, "1.01"},      // 1.00499999999999989... as a double, but written 1.005
+    FixedCase{2.675, 2, "2.68"},
+    FixedCase{0.125, 2, "0.13"},
+    FixedCase{-0.125, 2, "-0.13"},
+    FixedCase{0.5, 0, "1"},
+    FixedCase{1.5, 0, "2"},
+    FixedCase{2.5, 0, "3"},
+    FixedCase{-2.5, 0, "-3"},
+    FixedCase{9.995, 2, "10.00"},
+    FixedCase{99.5, 0, "100"},
+    FixedCase{0.1 + 0.2, 2, "0.30"},
+    FixedCase{0.005, 2, "0.01"},
+    FixedCase{-0.005, 2, "-0.01"},
+    FixedCase{-0.004, 2, "0.00"},     // never "-0.00"
+    FixedCase{-0.0, 2, "0.00"},
+    FixedCase{0.0, 0, "0"},
+    FixedCase{1234567.891, 2, "1234567.89"},
+    FixedCase{1e20, 2, "100000000000000000000.00"},
+    FixedCase{1e-7, 3, "0.000"},
+    FixedCase{1e-7, 7, "0.0000001"},
+    FixedCase{0.1, 20, "0.10000000000000000000"},
+    FixedCase{123.456, -1, "123"}));
+
+TEST(FormatFixed, NotANumber)
+{
+    EXPECT_EQ("nan", FormatFixed(std::numeric_limits<double>::quiet_NaN(), 2));
+    EXPECT_EQ("inf", FormatFixed(std::numeric_limits<double>::infinity(), 2));
+    EXPECT_EQ("-inf", FormatFixed(-std::numeric_limits<double>::infinity(), 2));
+}
+
+struct DecimalCase {
+    const char* text;
+    double expected;
+};
+
+class ParseDecimalCases : public testing::TestWithParam<DecimalCase> {};
+
+TEST_P(ParseDecimalCases, ReadsTheDecimalPrefix)
+{
+    EXPECT_EQ(GetParam().expected, ParseDecimal(GetParam().text)) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseDecimalCases, testing::Values(
+    DecimalCase{"12.5x", 12.5}, DecimalCase{"1,5", 1.0}, DecimalCase{" 3", 3.0}, DecimalCase{"\t\n7", 7.0},
+    DecimalCase{"-2.5", -2.5}, DecimalCase{"+4", 4.0}, DecimalCase{".5", 0.5}, DecimalCase{"5.", 5.0},
+    DecimalCase{"1e3", 1000.0}, DecimalCase{"1E-2", 0.01}, DecimalCase{"1e", 1.0}, DecimalCase{"2e+x", 2.0},
+    DecimalCase{"0.1", 0.1}, DecimalCase{"inf", 0.0}, DecimalCase{"-inf", 0.0}, DecimalCase{"nan", 0.0},
+    DecimalCase{"infinity", 0.0}, DecimalCase{"0x1A", 0.0}, DecimalCase{"0x1p3", 0.0}, DecimalCase{"", 0.0},
+    DecimalCase{"abc", 0.0}, DecimalCase{".", 0.0}, DecimalCase{"--5", 0.0}, DecimalCase{"+-5", 0.0},
+    DecimalCase{"- 5", 0.0}, DecimalCase{"1e400", DBL_MAX}, DecimalCase{"-1e400", -DBL_MAX},
+    DecimalCase{"1e-400", 0.0}, DecimalCase{"0.000e999", 0.0}));
+
+struct IntCase {
+    const char* text;
+    int expected;
+};
+
+class ParseIntCases : public testing::TestWithParam<IntCase> {};
+
+TEST_P(ParseIntCases, LikeAtoi)
+{
+    EXPECT_EQ(GetParam().expected, ParseInt(GetParam().text)) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseIntCases, testing::Values(
+    IntCase{"42", 42}, IntCase{" -17abc", -17}, IntCase{"+8", 8}, IntCase{"1.9", 1}, IntCase{"abc", 0},
+    IntCase{"", 0}, IntCase{"- 5", 0}, IntCase{"0x10", 0}, IntCase{"007", 7}, IntCase{"2147483647", INT_MAX},
+    IntCase{"-2147483648", INT_MIN}, IntCase{"2147483648", INT_MAX}, IntCase{"99999999999999999999", INT_MAX},
+    IntCase{"-99999999999999999999", INT_MIN}));
+
+struct UnsignedCase {
+    const char* text;
+    std::uint32_t expected;
+};
+
+class ParseUnsignedAutoCases : public testing::TestWithParam<UnsignedCase> {};
+
+TEST_P(ParseUnsignedAutoCases, LikeStrtoulWithBaseDetection)
+{
+    EXPECT_EQ(GetParam().expected, ParseUnsignedAuto(GetParam().text)) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseUnsignedAutoCases, testing::Values(
+    UnsignedCase{"19", 19}, UnsignedCase{"0x1F", 31}, UnsignedCase{"0X1f", 31}, UnsignedCase{"+0x10", 16},
+    UnsignedCase{"017", 15}, UnsignedCase{"08", 0}, UnsignedCase{"0", 0}, UnsignedCase{"0x", 0},
+    UnsignedCase{"0xG", 0}, UnsignedCase{" 42z", 42}, UnsignedCase{"abc", 0}, UnsignedCase{"", 0},
+    UnsignedCase{"0xFFFFFF", 0xFFFFFF}, UnsignedCase{"4294967295", 0xFFFFFFFF},
+    UnsignedCase{"4294967296", 0xFFFFFFFF}, UnsignedCase{"0x100000000", 0xFFFFFFFF},
+    UnsignedCase{"-1", 0xFFFFFFFF}, UnsignedCase{"-2", 0xFFFFFFFE}, UnsignedCase{"-4294967296", 0xFFFFFFFF}));
+
+} // namespace
