@@ -15,6 +15,7 @@ platform::StringTable& MainStrings()
         {4031, "Fehler: Datei ist keine Projektdatei!"},
         {4032, "Fehler: Das zu öffnende Projekt hat die Dateiversion %d.\nDieses Programm kann nur die Dateiversion 1 öffnen.\nVerwenden Sie eine neuere Programmversion!"},
         {4033, "Fehler: Die CRC-Überprüfung hat Fehler in der Datei festgestellt!\nSoll die Datei trotzdem geöffnet werden?"},
+        {4035, "Projekt enthält Fehler und kann somit keine Einzelteile anzeigen"},
         {4041, "Stk."},
         {4042, "m"},
         {4043, "Std."},
