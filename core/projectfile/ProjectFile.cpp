@@ -1,0 +1,215 @@
+#include "core/projectfile/ProjectFile.h"
+
+#include "core/project/ProjectData.h"
+#include "core/projectfile/LegacyProject.h"
+#include "core/projectfile/ProjectFileFormat.h"
+#include "core/stream/DataBlock.h"
+#include "core/stream/MemStream.h"
+#include "core/strings/FormatText.h"
+#include "core/strings/MainStrings.h"
+#include "platform/Messages.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int MsgFileDamaged = 4030;
+constexpr int MsgNoProjectFile = 4031;
+constexpr int MsgWrongVersion = 4032;
+constexpr int MsgChecksumAsk = 4033;
+
+// The smallest byte form of one position (its size alone) and of one numbering rule (three ints and two
+// empty texts): a count larger than the remaining bytes can hold is refused before anything is allocated.
+constexpr std::size_t MinPositionBytes = 4;
+constexpr std::size_t MinRuleBytes = 5 * 4;
+
+int RefuseDamagedFile()
+{
+    platform::ShowMessage(LoadMainString(MsgFileDamaged), platform::MessageButtons::Ok,
+                          platform::MessageIcon::Error);
+    return 0;
+}
+
+bool ReadCount(CMemStream& stream, std::size_t minBytesEach, int& count)
+{
+    return stream.ReadInt(count) && count >= 0 &&
+           static_cast<std::size_t>(count) <= stream.Remaining() / minBytesEach;
+}
+
+// The eight project texts in file order.
+bool ReadProjectTexts(CMemStream& stream, CProjectData& project)
+{
+    for (std::string* text : {&project.ProjectNr, &project.ProjectInfo, &project.Salutation, &project.Name1,
+                              &project.Name2, &project.Street, &project.Zipcode, &project.City}) {
+        if (!stream.ReadString(*text))
+            return false;
+    }
+    return true;
+}
+
+// Levels 1 to 3 exist; a damaged or foreign value falls back to the first.
+int ValidSellingLevel(int level)
+{
+    return level >= 1 && level <= 3 ? level : 1;
+}
+
+enum class ReadResult { Done, Damaged, OutOfMemory };
+
+ReadResult ReadPositions(CMemStream& stream, CProjectData& project)
+{
+    int count = 0;
+    if (!ReadCount(stream, MinPositionBytes, count))
+        return ReadResult::Damaged;
+    for (int i = 0; i < count; ++i) {
+        int size = 0;
+        if (!stream.ReadInt(size) || size < 0 || static_cast<std::size_t>(size) > stream.Remaining())
+            return ReadResult::Damaged;
+        CDataBlock block;
+        if (!block.Allocate(static_cast<std::size_t>(size)))
+            return ReadResult::OutOfMemory;
+        stream.Read(block.GetData(), static_cast<std::size_t>(size));
+        if (!project.AppendPosition(block))
+            return ReadResult::OutOfMemory;
+    }
+    return ReadResult::Done;
+}
+
+// The optional tail: the rules when at least one int remains after the positions, then the step after a
+// typed-in number when again at least one int remains.
+bool ReadNumberingTail(CMemStream& stream, CNumberingScheme& scheme)
+{
+    if (stream.Remaining() < 4)
+        return true;
+    int count = 0;
+    if (!ReadCount(stream, MinRuleBytes, count))
+        return false;
+    for (int i = 0; i < count; ++i) {
+        int level = 0;
+        LevelFormat rule;
+        if (!stream.ReadInt(level) || !stream.ReadString(rule.Format) || !stream.ReadInt(rule.Start) ||
+            !stream.ReadInt(rule.Step) || !stream.ReadString(rule.Separator))
+            return false;
+        scheme.Rules[level] = rule;
+    }
+    if (stream.Remaining() >= 4)
+        stream.ReadInt(scheme.ManualStep);
+    return true;
+}
+
+// At least the bytes of the file: the header, the positions and room for texts and rules.
+std::size_t ExpectedFileSize(const CProjectData& project)
+{
+    std::size_t size = 4096;
+    for (const std::string* text : {&project.ProjectNr, &project.ProjectInfo, &project.Salutation, &project.Name1,
+                                    &project.Name2, &project.Street, &project.Zipcode, &project.City})
+        size += 4 + text->size();
+    for (const PositionEntry& entry : project.GetPositions())
+        size += 4 + static_cast<std::size_t>(entry.Data.GetSize());
+    for (const auto& [level, rule] : project.NumberingScheme.Rules)
+        size += 20 + rule.Format.size() + rule.Separator.size();
+    return size;
+}
+
+} // namespace
+
+int WriteProjectFile(const CProjectData& project, CMemStream& stream)
+{
+    // Sized once for the whole file, so that a large project is not copied again and again while it grows;
+    // cut to the bytes written at the end.
+    stream.SetLength(0);
+    stream.SetLength(ExpectedFileSize(project));
+    stream.SeekToBegin();
+    stream.Write(ProjectFileFormat::Magic.data(), ProjectFileFormat::Magic.size());
+    stream.WriteInt(ProjectFileFormat::Version);
+    stream.WriteInt(0); // the checksum, filled in last
+
+    for (const std::string* text : {&project.ProjectNr, &project.ProjectInfo, &project.Salutation, &project.Name1,
+                                    &project.Name2, &project.Street, &project.Zipcode, &project.City})
+        stream.WriteString(*text);
+    stream.WriteInt(project.SellingLevel);
+
+    stream.WriteInt(static_cast<int>(project.GetCount()));
+    for (const PositionEntry& entry : project.GetPositions()) {
+        stream.WriteInt(entry.Data.GetSize());
+        stream.Write(entry.Data.GetData(), static_cast<std::size_t>(entry.Data.GetSize()));
+    }
+
+    const CNumberingScheme& scheme = project.NumberingScheme;
+    stream.WriteInt(static_cast<int>(scheme.Rules.size()));
+    for (const auto& [level, rule] : scheme.Rules) {
+        stream.WriteInt(level);
+        stream.WriteString(rule.Format);
+        stream.WriteInt(rule.Start);
+        stream.WriteInt(rule.Step);
+        stream.WriteString(rule.Separator);
+    }
+    stream.WriteInt(scheme.ManualStep);
+    stream.SetLength(stream.GetPosition());
+
+    const std::uint32_t checksum = stream.Crc32(ProjectFileFormat::BodyOffset);
+    stream.Seek(static_cast<std::int64_t>(ProjectFileFormat::ChecksumOffset));
+    stream.WriteInt(static_cast<int>(checksum));
+    stream.SeekToEnd();
+    return 1;
+}
+
+int ReadProjectFile(CMemStream& stream, CProjectData& project)
+{
+    project.RemoveAllPositions();
+    project.NumberingScheme.Rules.clear();
+
+    if (stream.GetLength() < ProjectFileFormat::Magic.size())
+        return RefuseDamagedFile();
+
+    stream.SeekToBegin();
+    int signature = 0;
+    stream.ReadInt(signature);
+    if (signature == ProjectFileFormat::LegacySignature)
+        return ReadLegacyProject(stream, project);
+
+    if (std::memcmp(stream.GetBuffer(), ProjectFileFormat::Magic.data(), ProjectFileFormat::Magic.size()) == 0)
+        return ReadProjectVersion1(stream, project);
+
+    platform::ShowMessage(LoadMainString(MsgNoProjectFile), platform::MessageButtons::Ok,
+                          platform::MessageIcon::Error);
+    return 0;
+}
+
+int ReadProjectVersion1(CMemStream& stream, CProjectData& project)
+{
+    stream.Seek(static_cast<std::int64_t>(ProjectFileFormat::VersionOffset));
+    int version = 0;
+    if (!stream.ReadInt(version))
+        return RefuseDamagedFile();
+    if (version != ProjectFileFormat::Version) {
+        platform::ShowMessage(FormatText(LoadMainString(MsgWrongVersion), version));
+        return 0;
+    }
+
+    int storedChecksum = 0;
+    if (!stream.ReadInt(storedChecksum))
+        return RefuseDamagedFile();
+    if (static_cast<std::uint32_t>(storedChecksum) != stream.Crc32(ProjectFileFormat::BodyOffset) &&
+        platform::ShowMessage(LoadMainString(MsgChecksumAsk), platform::MessageButtons::YesNo,
+                              platform::MessageIcon::Question) != platform::MessageAnswer::Yes)
+        return 0;
+
+    int sellingLevel = 0;
+    if (!ReadProjectTexts(stream, project) || !stream.ReadInt(sellingLevel))
+        return RefuseDamagedFile();
+    project.SellingLevel = ValidSellingLevel(sellingLevel);
+
+    switch (ReadPositions(stream, project)) {
+    case ReadResult::Damaged:
+        return RefuseDamagedFile();
+    case ReadResult::OutOfMemory:
+        return 0;
+    case ReadResult::Done:
+        break;
+    }
+    if (!ReadNumberingTail(stream, project.NumberingScheme))
+        return RefuseDamagedFile();
+    return 1;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+class CMemStream;
+class CProjectData;
+
+// The project file *.spr: the magic, version 1, the checksum of every byte from offset 24, the eight
+// project texts, the selling-price level, every position's blob, the numbering rules and the step after a
+// typed-in number. Position numbers are not stored; opening a project renumbers it. The whole file is built
+// in one stream before it is written, and read whole into one stream before it is parsed.
+
+// Empties the stream and writes the whole file into it; 1.
+int WriteProjectFile(const CProjectData& project, CMemStream& stream);
+
+// Empties the project's positions and numbering rules, then reads the file by its kind. 1 read; 0 refused
+// after its message, or declined by the user. A refused project may be partly filled and is discarded.
+int ReadProjectFile(CMemStream& stream, CProjectData& project);
+
+// The reader of the current format, from the version on. Every count and size is checked against the bytes
+// that remain before anything is allocated from it; a file that does not hold what it declares is refused
+// with "Fehler: Datei ist fehlerhaft!", also after the user chose to open it despite a checksum error.
+int ReadProjectVersion1(CMemStream& stream, CProjectData& project);
