@@ -1,0 +1,84 @@
+#include "core/project/ProjectData.h"
+
+#include "core/host/FunctionRegistry.h"
+#include "core/numbering/PositionNumbering.h"
+#include "core/position/PositionCodes.h"
+#include "core/position/PositionData.h"
+#include "core/stream/MemStream.h"
+#include "core/strings/ErrorMessage.h"
+#include "platform/CodePage.h"
+
+namespace {
+constexpr const char* SourceFile = "ProjectData.cpp";
+}
+
+int CProjectData::Renumber(int force, const CFunctionRegistry& registry)
+{
+    COutlineCounter counter(NumberingScheme);
+    // Once set, every later position that asks for it is rebuilt: the numbering before it has changed.
+    bool numberingChanged = PositionsDeleted != 0;
+    std::string number;
+    CMemStream blob;
+
+    // The count is read afresh for every position, and entries are looked up by index after every
+    // plug-in call, since a plug-in runs host functions while the walk is under way.
+    for (std::size_t i = 0; i < Positions.size(); ++i) {
+        PositionHeader header;
+        PositionCommon common;
+        blob.LoadFromBlock(Positions[i].Data);
+        if (!CPositionData::ReadPositionBlob(blob, &header, &common, nullptr, nullptr)) {
+            ErrorMessage(SourceFile, __LINE__);
+            return 0;
+        }
+
+        PositionEntry& entry = Positions[i];
+        entry.CachedManualNrFlag = common.ManualNrFlag;
+        entry.CachedManualNr = common.ManualNr;
+        if (NumberPosition(counter, common, number)) {
+            if (!platform::EqualsNoCase(entry.NumberText, number))
+                numberingChanged = true;
+            entry.NumberText = number;
+        } else {
+            entry.NumberText.clear();
+        }
+
+        // The number is stored first, so the plug-in sees it through the host functions.
+        const bool asksForRebuild = (common.Flags & PositionFlags::RebuildOnRenumber) != 0;
+        if ((numberingChanged && asksForRebuild) || force) {
+            if (!RebuildPosition(i, header.PlugInTyp, header.PlugInNr, registry)) {
+                ErrorMessage(SourceFile, __LINE__);
+                return 0;
+            }
+            if (i >= Positions.size())
+                break;
+        }
+
+        if (Positions[i].Changed) {
+            numberingChanged = true;
+            Positions[i].Changed = 0;
+        }
+    }
+    PositionsDeleted = 0;
+    return 1;
+}
+
+bool CProjectData::RebuildPosition(std::size_t index, int plugInTyp, int plugInNr, const CFunctionRegistry& registry)
+{
+    // Type 0 keys the host's own functions; a blob naming it has no plug-in to rebuild it.
+    if (plugInTyp == HostFunction::PlugInTyp)
+        return true;
+
+    ExeArg address = ToExeArg(Positions[index].Data.GetData());
+    int size = Positions[index].Data.GetSize();
+    const int result = registry.CallExeFunction(plugInTyp, plugInNr, PlugInFunction::RefreshPosition,
+                                                static_cast<ExeArg>(index), ToExeArg(&address), ToExeArg(&size), 0);
+    if (result != ExeResult::Done)
+        return true;
+
+    CDataBlock rebuilt;
+    if (size < 0 || (size > 0 && address == 0) || !rebuilt.SetData(ExeArgPointer<const void>(address), size))
+        return false;
+    if (index < Positions.size())
+        TakeOverBytes(Positions[index], std::move(rebuilt));
+    return true;
+}
