@@ -1,0 +1,154 @@
+#include "core/document/PlavoraExeDoc.h"
+
+#include "core/document/DocumentHost.h"
+#include "core/document/DocumentView.h"
+#include "core/document/PriceDisplayMode.h"
+#include "core/document/ProjectDialogs.h"
+#include "core/document/ProjectParts.h"
+#include "core/prices/PriceCalculation.h"
+#include "core/printdata/PriceDisplay.h"
+#include "core/projectfile/ProjectFile.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/stream/MemStream.h"
+#include "core/strings/ErrorMessage.h"
+#include "core/strings/MainStrings.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
+
+#include <algorithm>
+#include <new>
+#include <string_view>
+
+namespace {
+
+constexpr int MsgOpenFailed = 61697;
+constexpr int MsgSaveFailed = 61698;
+
+void ReportFileFailure(int messageId)
+{
+    platform::ShowMessage(LoadMainString(messageId), platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+}
+
+// The document on which the host functions act while its positions are rebuilt, for as long as it lives.
+class LoadingDocumentScope {
+public:
+    LoadingDocumentScope(DocumentHost& host, CPlavoraExeDoc& document) : m_host(host)
+    {
+        m_host.SetLoadingDocument(&document);
+    }
+    ~LoadingDocumentScope() { m_host.SetLoadingDocument(nullptr); }
+    LoadingDocumentScope(const LoadingDocumentScope&) = delete;
+    LoadingDocumentScope& operator=(const LoadingDocumentScope&) = delete;
+
+private:
+    DocumentHost& m_host;
+};
+
+} // namespace
+
+CPlavoraExeDoc::CPlavoraExeDoc(DocumentHost& host) : m_host(host) {}
+
+bool CPlavoraExeDoc::OnNewDocument()
+{
+    m_priceDisplayMode = m_host.ProgramSettings().StandardPriceMode;
+    m_project.NumberingScheme.Rules[0] = LevelFormat{"#", 1, 1, "."};
+    if (!m_host.Dialogs().EditProjectInfo(m_project))
+        return false;
+    SetModifiedFlag();
+    return true;
+}
+
+bool CPlavoraExeDoc::OnOpenDocument(const std::filesystem::path& path)
+{
+    try {
+        CMemStream stream;
+        if (!stream.LoadFromFile(path)) {
+            ReportFileFailure(MsgOpenFailed);
+            return false;
+        }
+        SetModifiedFlag();
+        m_priceDisplayMode = m_host.ProgramSettings().StandardPriceMode;
+        if (!ReadProjectFile(stream, m_project))
+            return false;
+        m_modified = false;
+        LoadingDocumentScope loading(m_host, *this);
+        m_project.Renumber(1, m_host.Registry());
+        return true;
+    } catch (const std::bad_alloc&) {
+        ReportFileFailure(MsgOpenFailed);
+        return false;
+    }
+}
+
+bool CPlavoraExeDoc::OnSaveDocument(const std::filesystem::path& path)
+{
+    try {
+        CMemStream stream;
+        WriteProjectFile(m_project, stream);
+        const std::string_view bytes(reinterpret_cast<const char*>(stream.GetBuffer()), stream.GetLength());
+        if (!platform::WriteFileAtomic(path, bytes)) {
+            ReportFileFailure(MsgSaveFailed);
+            return false;
+        }
+    } catch (const std::bad_alloc&) {
+        ReportFileFailure(MsgSaveFailed);
+        return false;
+    }
+    m_modified = false;
+    return true;
+}
+
+void CPlavoraExeDoc::OnProjectInfo()
+{
+    if (m_host.Dialogs().EditProjectInfo(m_project))
+        SetModifiedFlag();
+    RefreshAllViews();
+}
+
+void CPlavoraExeDoc::OnPriceDisplayMode()
+{
+    if (m_host.ProgramSettings().SimplePriceModeSwitch != 0) {
+        m_priceDisplayMode = PriceDisplayMode::NextSimpleMode(m_priceDisplayMode);
+    } else {
+        int price = 0;
+        bool withVat = (m_priceDisplayMode & PriceFlags::WithVat) != 0;
+        if (!m_host.Dialogs().ChoosePriceDisplay(price, withVat))
+            return;
+        m_priceDisplayMode = PriceDisplayMode::FromDialog(price, withVat);
+    }
+    RefreshAllViews();
+}
+
+void CPlavoraExeDoc::OnToggleVat()
+{
+    if (!IsPriceShown(m_priceDisplayMode))
+        return;
+    m_priceDisplayMode ^= PriceFlags::WithVat;
+    RefreshAllViews();
+}
+
+void CPlavoraExeDoc::OnShowProjectParts()
+{
+    UnitDataArray parts;
+    if (!CollectProjectParts(m_project, m_host.DiscountSettings(), m_priceDisplayMode, parts)) {
+        ErrorMessage("PlavoraExeDoc", __LINE__);
+        return;
+    }
+    m_host.Dialogs().ShowProjectParts(parts, !IsPriceShown(m_priceDisplayMode));
+}
+
+void CPlavoraExeDoc::AddView(DocumentView* view)
+{
+    m_views.push_back(view);
+}
+
+void CPlavoraExeDoc::RemoveView(DocumentView* view)
+{
+    std::erase(m_views, view);
+}
+
+void CPlavoraExeDoc::RefreshAllViews()
+{
+    for (DocumentView* view : m_views)
+        view->RebuildList();
+}
