@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+class CMemStream;
+
+// The private data of positions that hold one text (catalogue single parts, text lines):
+// int32 version 1, then the text as a string (int32 byte count and the bytes).
+
+// Empties the stream and writes the text. Returns 1.
+int EncodeStringData(CMemStream& stream, const std::string& text);
+// Reads from the stream's start. 1 with the text; 0 without an output, for another version, or when the
+// bytes end before the text does.
+int DecodeStringData(CMemStream& stream, std::string* text);

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+// Writes byte forms by hand for the tests, independent of CMemStream: little-endian int32 and binary64,
+// texts as int32 byte count and bytes.
+class ByteBuilder {
+public:
+    ByteBuilder& Byte(int value)
+    {
+        m_bytes.push_back(static_cast<char>(value & 0xFF));
+        return *this;
+    }
+    ByteBuilder& Int(std::int32_t value)
+    {
+        const auto bits = static_cast<std::uint32_t>(value);
+        for (int shift = 0; shift < 32; shift += 8)
+            m_bytes.push_back(static_cast<char>(bits >> shift & 0xFF));
+        return *this;
+    }
+    ByteBuilder& Double(double value)
+    {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        for (int shift = 0; shift < 64; shift += 8)
+            m_bytes.push_back(static_cast<char>(bits >> shift & 0xFF));
+        return *this;
+    }
+    ByteBuilder& String(const std::string& text)
+    {
+        Int(static_cast<std::int32_t>(text.size()));
+        m_bytes += text;
+        return *this;
+    }
+    ByteBuilder& Raw(const std::string& bytes)
+    {
+        m_bytes += bytes;
+        return *this;
+    }
+
+    const std::string& Bytes() const { return m_bytes; }
+    operator const std::string&() const { return m_bytes; }
+
+private:
+    std::string m_bytes;
+};
+
+// A whole position blob: the header, the private data and the common part.
+inline std::string BlobBytes(int plugInTyp, int plugInNr, int kind, const std::string& privateData,
+                             const std::string& common)
+{
+    return ByteBuilder()
+        .Int(1)
+        .Int(plugInTyp)
+        .Int(plugInNr)
+        .Int(kind)
+        .Int(static_cast<std::int32_t>(privateData.size()))
+        .Int(static_cast<std::int32_t>(common.size()))
+        .Raw(privateData)
+        .Raw(common)
+        .Bytes();
+}
+
+// The common part of a blob, field by field; the description lines hold the text with empty details.
+struct CommonPartBytes {
+    int Flags = 0;
+    int Status = 0;
+    int RangeStart = 0;
+    double Price = 0;
+    int PriceDecimals = 0;
+    double Amount = 0;
+    int AmountDecimals = 0; // RangeEnd of a sum over a range
+    int UnitType = 0;
+    std::vector<std::string> Lines;
+    int PartCount = 0;     // written under the parts-list flag 0x80
+    std::string PartBytes; // the parts, written by hand
+    int ManualNrFlag = 0;
+    std::string ManualNr;
+
+    std::string Bytes() const
+    {
+        ByteBuilder bytes;
+        bytes.Int(1).Int(Flags).Int(Status).Int(RangeStart).Double(Price).Int(PriceDecimals).Double(Amount);
+        bytes.Int(AmountDecimals).Int(UnitType).Int(static_cast<std::int32_t>(Lines.size()));
+        for (const std::string& line : Lines)
+            bytes.String(line).String("").String("");
+        if (Flags & 0x80)
+            bytes.Int(PartCount).Raw(PartBytes);
+        return bytes.Byte(ManualNrFlag).String(ManualNr).Bytes();
+    }
+};

@@ -1,0 +1,44 @@
+#include "plugins/common/ui/PlugInDialog.h"
+
+#include "core/colors/ColorScheme.h"
+#include "core/colorui/ColorButton.h"
+#include "core/colorui/QtColors.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+
+CPlugInDialog::CPlugInDialog(const CColorScheme& scheme, const QString& title, QWidget* parent)
+    : QDialog(parent), m_scheme(scheme)
+{
+    setWindowTitle(title);
+    if (scheme.HasBackground) {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, ToQColor(scheme.Background));
+        palette.setColor(QPalette::WindowText, Qt::black);
+        setPalette(palette);
+        setAutoFillBackground(true);
+    }
+}
+
+void CPlugInDialog::AddOkCancel(QBoxLayout& layout)
+{
+    auto* row = new QHBoxLayout;
+    auto* ok = new CColorButton(QStringLiteral("OK"), this);
+    auto* cancel = new CColorButton(QStringLiteral("Abbrechen"), this);
+    ok->setObjectName(QStringLiteral("IDOK"));
+    cancel->setObjectName(QStringLiteral("IDCANCEL"));
+    ok->SetColorScheme(&m_scheme);
+    cancel->SetColorScheme(&m_scheme);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    layout.addLayout(row);
+}
+
+QWidget* PlugInDialogParent()
+{
+    return QApplication::activeWindow();
+}

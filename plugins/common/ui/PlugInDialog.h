@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+class CColorScheme;
+class QBoxLayout;
+
+// The look that every dialog of a position plug-in shares: the background of the plug-in's colour scheme
+// with black text when the scheme has one, and OK and "Abbrechen" as colour buttons in the scheme.
+class CPlugInDialog : public QDialog {
+public:
+    CPlugInDialog(const CColorScheme& scheme, const QString& title, QWidget* parent);
+
+protected:
+    // Adds the row of OK (accept) and "Abbrechen" (reject) to the layout.
+    void AddOkCancel(QBoxLayout& layout);
+
+private:
+    const CColorScheme& m_scheme;
+};
+
+// The parent for a plug-in's modal dialog: the host's active window, if any.
+QWidget* PlugInDialogParent();

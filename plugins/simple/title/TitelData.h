@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+class CMemStream;
+
+// The private data of a title: int32 version 2, the text as a string, the outline level as int32.
+// Versions 0 and 1 held the text alone.
+
+// Empties the stream and writes version 2.
+void WriteTitelData(CMemStream& stream, const std::string& text, int level);
+// Reads from the stream's start; the level of a version 0 or 1 title is 0. False for another version
+// (read as unsigned: 3 and more) or bytes that end early; the outputs are then left as they were.
+bool ReadTitelData(CMemStream& stream, std::string& text, int& level);
