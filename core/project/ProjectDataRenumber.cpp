@@ -9,7 +9,7 @@
 #include "platform/CodePage.h"
 
 namespace {
-constexpr const char* SourceFile = "ProjectData.cpp";
+constexpr const char* SourceFile = "ProjectDataRenumber.cpp";
 }
 
 int CProjectData::Renumber(int force, const CFunctionRegistry& registry)

@@ -236,7 +236,7 @@ TEST_F(Renumbering, ADamagedBlobStopsTheWalkWithAReport)
     EXPECT_EQ(0, project.Renumber(0, host.Registry()));
     ASSERT_EQ(1u, messages.Shown().size());
     EXPECT_EQ(platform::MessageIcon::Error, messages.Shown()[0].icon);
-    EXPECT_NE(std::string::npos, messages.Shown()[0].text.find("ProjectData.cpp"));
+    EXPECT_NE(std::string::npos, messages.Shown()[0].text.find("ProjectDataRenumber.cpp"));
     // Positions from the damaged one on keep their numbers, and the deletion is still marked.
     EXPECT_EQ((std::vector<std::string>{"1", "", "2", "2.1", "2.2", ""}), Numbers());
     EXPECT_EQ(1, project.PositionsDeleted);
