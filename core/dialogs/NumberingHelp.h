@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+// Opens a document with the desktop's handler; replaced in tests.
+class DocumentOpener {
+public:
+    virtual ~DocumentOpener() = default;
+    virtual bool Open(const std::filesystem::path& document) = 0;
+};
+
+// The platform's opener.
+class DesktopDocumentOpener : public DocumentOpener {
+public:
+    bool Open(const std::filesystem::path& document) override;
+};
+
+// The help of the numbering dialog: ItemNumbering.pdf of the program folder. A missing document or a failure
+// to open it gives no message.
+void OpenNumberingHelp(DocumentOpener& opener, const std::filesystem::path& programFolder);
