@@ -17,7 +17,7 @@ platform::StringTable& MainStrings()
         {4018, "Einzelpreis"},
         {4023, "Fehler: Datei: '%s' kann nicht geöffnet werden!"},
         {4024, "Fehlerhafte Datei '%s'!\nTrotzdem laden (Es können Fehler auftreten!)"},
-        {4025, "Fehler: Die Datei '%s' konnte nicht geladen werden!\nProgramm wird beendet"},
+        {4025, "Fehler: Die Datei '%s' konnte nicht geladen werden!\nProgramm wird beendet."},
         {4026, "Fehler"},
         {4028, "Programmfehler: Datei:%s, Zeile:%d"},
         {4029, "In den geladenen Modulen wurden neue Rabattgruppen gefunden. Bitte im nachfolgenden Dialog die Kalkulationsfaktoren einstellen!"},
