@@ -19,12 +19,12 @@ int CProjectData::Renumber(int force, const CFunctionRegistry& registry)
     bool numberingChanged = PositionsDeleted != 0;
     std::string number;
     CMemStream blob;
+    PositionHeader header;
+    PositionCommon common;
 
     // The count is read afresh for every position, and entries are looked up by index after every
     // plug-in call, since a plug-in runs host functions while the walk is under way.
     for (std::size_t i = 0; i < Positions.size(); ++i) {
-        PositionHeader header;
-        PositionCommon common;
         blob.LoadFromBlock(Positions[i].Data);
         if (!CPositionData::ReadPositionBlob(blob, &header, &common, nullptr, nullptr)) {
             ErrorMessage(SourceFile, __LINE__);

@@ -267,6 +267,49 @@ TEST_F(Renumbering, TitlesWithExplicitLevelsAndTypedNumbers)
               Renumber());
 }
 
+// A priced position written before typed-in numbers existed: its common part ends after the lines.
+CDataBlock BlobWithoutTypedNumberTail()
+{
+    std::string bytes;
+    const auto int32 = [&bytes](std::uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes += static_cast<char>((value >> shift) & 0xFF);
+    };
+    const auto float64 = [&](std::uint64_t bits) {
+        int32(static_cast<std::uint32_t>(bits));
+        int32(static_cast<std::uint32_t>(bits >> 32));
+    };
+    int32(1);          // Version
+    int32(PricedType); // PlugInTyp
+    int32(1);          // PlugInNr
+    int32(1);          // PlugInPositionID
+    int32(0);          // PlugInDataSize
+    int32(48);         // CommonSize
+    int32(1);          // common Version
+    int32(PositionFlags::AmountAndPrice);
+    int32(1);                     // Status
+    int32(0);                     // RangeStart
+    float64(0);                   // Price 0.0
+    int32(2);                     // PriceDecimals
+    float64(0x3FF0000000000000);  // Amount 1.0
+    int32(0);                     // AmountDecimals
+    int32(1);                     // UnitType "Stk."
+    int32(0);                     // LineCount
+    CDataBlock block;
+    block.SetData(bytes.data(), bytes.size());
+    return block;
+}
+
+TEST_F(Renumbering, AnOlderBlobAfterATypedNumberCachesNoTypedNumber)
+{
+    Add(PricedBlob("A", "17", PricedType, PositionFlags::AmountAndPrice));
+    Add(BlobWithoutTypedNumberTail());
+    EXPECT_EQ((std::vector<std::string>{"17", "1"}), Renumber());
+    EXPECT_EQ("17", project.GetPosition(0)->CachedManualNr);
+    EXPECT_EQ(0, project.GetPosition(1)->CachedManualNrFlag);
+    EXPECT_EQ("", project.GetPosition(1)->CachedManualNr);
+}
+
 // A plug-in whose answer cannot be taken over: a negative size.
 int NegativeSizeRefresh(ExeArg, ExeArg, ExeArg a3, ExeArg)
 {
