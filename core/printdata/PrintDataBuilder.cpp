@@ -68,10 +68,12 @@ int CPrintDataBuilder::CreatePrintPositionData(std::vector<PrintRow>& rows, int 
     rows.clear();
     total = 0.0;
     try {
+        rows.reserve(m_project.GetCount());
         COutlineCounter counter(m_project.NumberingScheme);
         double runningTotal = 0.0;
         int statusBits = 0;
         std::vector<double> rowTotals;
+        rowTotals.reserve(m_project.GetCount());
         int result = 1;
         for (const PositionEntry& entry : m_project.GetPositions()) {
             PositionHeader header;
