@@ -1,3 +1,4 @@
+#include "core/host/PlugInManager.h"
 #include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
 #include "platform/Messages.h"
@@ -177,6 +178,28 @@ TEST_F(LoadedPlugInsTest, FreePositionsReportTheirDiscountGroup)
     ASSERT_EQ(host.Call(3, 5, 1, ToExeArg(&data), ToExeArg(&size)), 0);
     EXPECT_EQ(std::string(ExeArgPointer<const char>(data), static_cast<std::size_t>(size)),
               ByteBuilder().Int(1).String("0").String("FreiePosition").Bytes());
+}
+
+TEST(MainProgramLoader, TakesEachLibraryInItsRole)
+{
+    EnsureQApplication();
+    platform::ScriptedMessages messages;
+    CTestHost host;
+    CPlugInManager manager;
+    EXPECT_EQ(manager.LoadPlugInDll(kPlugInDir / "Kapstan.so", manager.TitlePlugInNr), 1);
+    EXPECT_EQ(manager.LoadPlugInDll(kPlugInDir / "Skribo.so", manager.TextPlugInNr), 1);
+    EXPECT_EQ(manager.LoadPlugInDll(kPlugInDir / "Falbor.so", manager.FreePlugInNr), 1);
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(manager.TitlePlugInNr, 1);
+    EXPECT_EQ(manager.TextPlugInNr, 1);
+    EXPECT_EQ(manager.FreePlugInNr, 1);
+    ASSERT_EQ(manager.PlugIns().size(), 3u);
+    EXPECT_EQ(manager.PlugIns()[2].Name, "Orvex FreiePosition-PlugIn V1.0");
+
+    EXPECT_EQ(host.Call(2, 21, 1, -1, 0), 0);
+    EXPECT_EQ(host.Positions.size(), 1u);
+    manager.UnloadAllPlugIns();
+    EXPECT_EQ(host.Call(2, 21, 1, -1, 0), -1);
 }
 
 TEST(LoadedPlugInLanguageModule, TextsComeFromTheModuleBesideTheLibrary)
