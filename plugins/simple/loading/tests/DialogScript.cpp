@@ -1,5 +1,7 @@
 #include "plugins/simple/loading/tests/DialogScript.h"
 
+#include "plugins/common/tests/QtTestApp.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -9,6 +11,7 @@
 
 DialogScript::DialogScript()
 {
+    EnsureQApplication(); // the timer needs the application's event loop
     QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
     m_timer.start(5);
 }
