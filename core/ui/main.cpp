@@ -1,14 +1,21 @@
+#include "core/ui/PlavoraExeApp.h"
+#include "core/ui/StandardDialogs.h"
+#include "platform/Module.h"
+
 #include <QApplication>
-#include <QMainWindow>
 #include <QStyleFactory>
 
-// An empty main window until the application's frame is built.
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    QMainWindow window;
-    window.setWindowTitle("Plavora");
-    window.show();
-    return application.exec();
+
+    const std::filesystem::path program = platform::ExecutablePath();
+    StandardDialogs dialogs;
+    CPlavoraExeApp plavora(program.parent_path(), program.stem().string(), dialogs);
+    int result = 0;
+    if (plavora.InitInstance())
+        result = QApplication::exec();
+    plavora.ExitInstance();
+    return result;
 }

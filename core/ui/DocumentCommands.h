@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/ui/CommandTarget.h"
+
+class CPlavoraExeDoc;
+
+// The commands that a project document carries: project information, parts list, price display and VAT.
+class DocumentCommands : public CommandTarget {
+public:
+    explicit DocumentCommands(CPlavoraExeDoc& document) : m_document(document) {}
+
+    bool HandlesCommand(int id) const override;
+    bool OnCommand(int id) override;
+
+private:
+    CPlavoraExeDoc& m_document;
+};

@@ -1,0 +1,192 @@
+#include "core/ui/MainFrame.h"
+
+#include "core/colorui/ColorDockBar.h"
+#include "core/colorui/ColorToolBar.h"
+#include "core/colorui/QtColors.h"
+#include "core/document/PlavoraExeDoc.h"
+#include "core/ui/CommandIds.h"
+#include "core/ui/DocumentManager.h"
+#include "core/ui/PlavoraExeApp.h"
+#include "core/ui/WindowSize.h"
+#include "platform/QtText.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+
+namespace {
+
+QString Utf8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CPlavoraExeApp& application) : m_application(application), m_area(new QMdiArea(this))
+{
+    setCentralWidget(m_area);
+    setWindowTitle(platform::FromAnsi(m_application.Edition().ApplicationTitle));
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    if (HasBarColour(&m_application.ColorScheme()))
+        (new CColorDockBar(this))->SetColorScheme(&m_application.ColorScheme());
+    connect(m_area, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandStates(); });
+    UpdateCommandStates();
+}
+
+void CMainFrame::ShowFrame(int windowSize)
+{
+    const MainWindowPlacement placement = PlacementForWindowSize(windowSize);
+    if (placement.width && placement.height)
+        resize(*placement.width, *placement.height);
+    if (placement.maximized)
+        showMaximized();
+    else
+        show();
+}
+
+QAction* CMainFrame::AddCommand(int id, const QString& text, const QString& tip)
+{
+    auto* action = new QAction(text, this);
+    if (!tip.isEmpty()) {
+        action->setToolTip(tip);
+        action->setStatusTip(tip);
+    }
+    connect(action, &QAction::triggered, this, [this, id] {
+        m_application.RouteCommand(id);
+        UpdateCommandStates();
+    });
+    m_actions[id] = action;
+    return action;
+}
+
+void CMainFrame::CreateMenus()
+{
+    m_projectMenu = menuBar()->addMenu(Utf8("&Projekt"));
+    m_projectMenu->addAction(AddCommand(CommandId::FileNew, Utf8("&Neu\tStrg+N"), Utf8("Neu")));
+    m_projectMenu->addAction(AddCommand(CommandId::FileOpen, Utf8("Ö&ffnen...\tStrg+O"), Utf8("Öffnen")));
+    m_projectMenu->addAction(AddCommand(CommandId::FileClose, Utf8("&Schließen")));
+    m_projectMenu->addAction(AddCommand(CommandId::FileSave, Utf8("S&peichern\tStrg+S"), Utf8("Speichern")));
+    m_projectMenu->addAction(AddCommand(CommandId::FileSaveAs, Utf8("Speichern &unter...")));
+    m_projectMenu->addSeparator();
+    m_projectMenu->addAction(AddCommand(CommandId::ProjectInfoMenu, Utf8("Projekt-Info...")));
+    m_projectMenu->addAction(AddCommand(CommandId::ProjectPartsMenu, Utf8("Einzelteile anzeigen")));
+    m_projectMenu->addSeparator();
+    m_recentFilesEnd = m_projectMenu->addSeparator();
+    m_projectMenu->addAction(AddCommand(CommandId::AppExit, Utf8("&Beenden")));
+    connect(m_projectMenu, &QMenu::aboutToShow, this, [this] {
+        FillRecentFiles();
+        UpdateCommandStates();
+    });
+    Action(CommandId::FileNew)->setShortcut(QKeySequence::New);
+    Action(CommandId::FileOpen)->setShortcut(QKeySequence::Open);
+    Action(CommandId::FileSave)->setShortcut(QKeySequence::Save);
+
+    QMenu* settings = menuBar()->addMenu(Utf8("Einstellungen"));
+    settings->addAction(AddCommand(CommandId::SettingsAddresses, Utf8("Anschriften...")));
+    settings->addAction(AddCommand(CommandId::SettingsPrices, Utf8("Preise...")));
+    settings->addAction(AddCommand(CommandId::SettingsDefaults, Utf8("Vorgaben...")));
+    settings->addAction(AddCommand(CommandId::SettingsForms, Utf8("Formulare...")));
+
+    QMenu* help = menuBar()->addMenu(Utf8("&?"));
+    help->addAction(AddCommand(CommandId::HelpDocument, Utf8("&Hilfe...")));
+    help->addAction(AddCommand(CommandId::StartScreen, Utf8("Startbild...")));
+    help->addAction(AddCommand(CommandId::AppAbout, Utf8("Inf&o..."), Utf8("Info")));
+}
+
+void CMainFrame::CreateToolBar()
+{
+    auto* toolBar = new CColorToolBar(Utf8("Symbolleiste"), this);
+    toolBar->setObjectName(QStringLiteral("toolBar128"));
+    toolBar->setIconSize(QSize(16, 15));
+    toolBar->SetColorScheme(&m_application.ColorScheme());
+    addToolBar(Qt::TopToolBarArea, toolBar);
+
+    const auto command = [this, toolBar](int id, const QString& tip) {
+        QAction* action = Action(id) ? Action(id) : AddCommand(id, tip, tip);
+        toolBar->addAction(action);
+        return action;
+    };
+    command(CommandId::FileNew, {})->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    command(CommandId::FileOpen, {})->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    command(CommandId::FileSave, {})->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    toolBar->addSeparator();
+    command(CommandId::AddTitle, Utf8("Titel hinzufügen"));
+    command(CommandId::AddCombination, Utf8("Kombination hinzufügen"));
+    command(CommandId::AddTitleSum, Utf8("Titelsumme hinzufügen"));
+    toolBar->addSeparator();
+    command(CommandId::AcknowledgeChangesButton, Utf8("Änderungen bestätigen"));
+    toolBar->addSeparator();
+    command(CommandId::EditCut, Utf8("Ausschneiden"));
+    command(CommandId::EditCopy, Utf8("Kopieren"));
+    command(CommandId::EditPaste, Utf8("Einfügen"));
+    toolBar->addSeparator();
+    command(CommandId::FilePrintPreview, Utf8("Seitenansicht"));
+    command(CommandId::FilePrint, Utf8("Drucken"));
+    toolBar->addSeparator();
+    command(CommandId::ProjectInfoButton, Utf8("Projektdaten"));
+    command(CommandId::ProjectPartsButton, Utf8("Einzelteilliste"));
+    toolBar->addSeparator();
+    command(CommandId::AppAbout, {})->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    statusBar()->showMessage(Utf8("Bereit"));
+    if (HasBarColour(&m_application.ColorScheme())) {
+        QPalette palette = statusBar()->palette();
+        palette.setColor(QPalette::Window, ToQColor(m_application.ColorScheme().BarColour));
+        statusBar()->setPalette(palette);
+        statusBar()->setAutoFillBackground(true);
+    }
+}
+
+void CMainFrame::FillRecentFiles()
+{
+    for (QAction* action : m_recentFileActions)
+        delete action;
+    m_recentFileActions.clear();
+    const auto& files = m_application.RecentFiles().Files();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(QString::fromStdString(files[i].string()));
+        auto* action = new QAction(text, this);
+        connect(action, &QAction::triggered, this, [this, i] {
+            m_application.RouteCommand(CommandId::FileMru1 + static_cast<int>(i));
+            UpdateCommandStates();
+        });
+        m_projectMenu->insertAction(m_recentFilesEnd, action);
+        m_recentFileActions.push_back(action);
+    }
+}
+
+void CMainFrame::UpdateCommandStates()
+{
+    for (const auto& [id, action] : m_actions)
+        action->setEnabled(m_application.IsCommandEnabled(id));
+    QString title = platform::FromAnsi(m_application.Edition().ApplicationTitle);
+    if (DocumentManager* documents = m_application.Documents(); documents && documents->ActiveDocument())
+        title += QStringLiteral(" - ") + platform::FromAnsi(documents->ActiveDocument()->GetTitle());
+    setWindowTitle(title);
+}
+
+QAction* CMainFrame::Action(int id) const
+{
+    const auto found = m_actions.find(id);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    DocumentManager* documents = m_application.Documents();
+    if (documents && !documents->SaveAllModified())
+        event->ignore();
+    else
+        event->accept();
+}
