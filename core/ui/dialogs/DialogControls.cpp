@@ -1,0 +1,86 @@
+#include "core/ui/dialogs/DialogControls.h"
+
+#include "core/colorui/ColorButton.h"
+#include "core/colorui/ColorComboBox.h"
+#include "core/colorui/ColorListCtrl.h"
+#include "platform/QtText.h"
+
+#include <QBoxLayout>
+#include <QDialog>
+#include <QHeaderView>
+
+namespace {
+
+Qt::Alignment AlignmentOf(const ListColumn& column)
+{
+    return (column.RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+} // namespace
+
+CColorButton* MakeColorButton(const CColorScheme& scheme, const QString& text, const QString& name, QWidget* parent)
+{
+    auto* button = new CColorButton(text, parent);
+    button->setObjectName(name);
+    button->SetColorScheme(&scheme);
+    button->setAutoDefault(false);
+    return button;
+}
+
+CColorComboBox* MakeColorComboBox(const CColorScheme& scheme, const QString& name, QWidget* parent)
+{
+    auto* combo = new CColorComboBox(parent);
+    combo->setObjectName(name);
+    combo->SetColorScheme(&scheme);
+    return combo;
+}
+
+CColorListCtrl* MakeColorList(const CColorScheme& scheme, const std::vector<ListColumn>& columns, const QString& name,
+                              QWidget* parent)
+{
+    auto* list = new CColorListCtrl(parent);
+    list->setObjectName(name);
+    list->SetColorScheme(&scheme);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setAllColumnsShowFocus(true);
+    list->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(mid);"
+                                       " border-bottom: 1px solid palette(mid); }"));
+    list->header()->setStretchLastSection(false);
+    list->setColumnCount(static_cast<int>(columns.size()));
+    auto* header = new QTreeWidgetItem;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        header->setText(static_cast<int>(i), platform::FromAnsi(ColumnTitle(columns[i])));
+        header->setTextAlignment(static_cast<int>(i), AlignmentOf(columns[i]));
+    }
+    list->setHeaderItem(header);
+    return list;
+}
+
+void SetRowTexts(QTreeWidgetItem& item, std::span<const std::string> texts, const std::vector<ListColumn>& columns)
+{
+    for (std::size_t i = 0; i < texts.size() && i < columns.size(); ++i) {
+        item.setText(static_cast<int>(i), platform::FromAnsi(texts[i]));
+        item.setTextAlignment(static_cast<int>(i), AlignmentOf(columns[i]));
+    }
+}
+
+void ApplyColumnWidths(QTreeWidget& list, const std::vector<int>& percentages)
+{
+    const std::vector<int> widths = ColumnPixelWidths(percentages, list.viewport()->width());
+    for (std::size_t i = 0; i < widths.size() && static_cast<int>(i) < list.columnCount(); ++i)
+        list.setColumnWidth(static_cast<int>(i), widths[i]);
+}
+
+void AddOkCancel(QDialog& dialog, const CColorScheme& scheme, QBoxLayout& layout)
+{
+    auto* row = new QHBoxLayout;
+    auto* ok = MakeColorButton(scheme, QStringLiteral("OK"), QStringLiteral("IDOK"), &dialog);
+    auto* cancel = MakeColorButton(scheme, QStringLiteral("Abbrechen"), QStringLiteral("IDCANCEL"), &dialog);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    layout.addLayout(row);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/dialogs/ListColumns.h"
+
+#include <QString>
+
+#include <span>
+#include <string>
+
+#include <vector>
+
+class CColorButton;
+class CColorComboBox;
+class CColorListCtrl;
+class CColorScheme;
+class QBoxLayout;
+class QDialog;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+// The controls that the main program's dialogs share, each given the program's colour scheme. Controls are
+// named after their dialog control ids ("Button1019", "Edit1074", "IDOK") so that tests can find them.
+
+CColorButton* MakeColorButton(const CColorScheme& scheme, const QString& text, const QString& name, QWidget* parent);
+CColorComboBox* MakeColorComboBox(const CColorScheme& scheme, const QString& name, QWidget* parent);
+// A list with grid lines and full-row selection whose columns have these titles and alignments.
+CColorListCtrl* MakeColorList(const CColorScheme& scheme, const std::vector<ListColumn>& columns, const QString& name,
+                              QWidget* parent);
+// Sets a row's texts (Windows-1252) with the alignment of their columns.
+void SetRowTexts(QTreeWidgetItem& item, std::span<const std::string> texts, const std::vector<ListColumn>& columns);
+// Gives the list's columns their share in percent of its client width.
+void ApplyColumnWidths(QTreeWidget& list, const std::vector<int>& percentages);
+
+// Adds a row of OK (accept) and "Abbrechen" (reject) to the dialog's layout.
+void AddOkCancel(QDialog& dialog, const CColorScheme& scheme, QBoxLayout& layout);
