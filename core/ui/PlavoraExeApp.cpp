@@ -15,9 +15,7 @@
 #include "platform/QtText.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QMdiArea>
-#include <QPixmap>
 
 #include <system_error>
 
@@ -30,17 +28,6 @@ constexpr const char* RegistryKey = "Local AppWizard-Generated Applications";
 constexpr int StartNewProject = 10;
 constexpr int StartOpenProject = 11;
 constexpr int StartQuit = 12;
-
-QIcon IconFromPng(const std::string& large, const std::string& small)
-{
-    QIcon icon;
-    for (const std::string* bytes : {&large, &small}) {
-        QPixmap picture;
-        if (picture.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), static_cast<uint>(bytes->size())))
-            icon.addPixmap(picture);
-    }
-    return icon;
-}
 
 // Like SetCurrentDirectory: a folder that does not exist leaves the current one.
 void SetCurrentFolder(const std::filesystem::path& folder)
@@ -73,7 +60,8 @@ bool CPlavoraExeApp::InitInstance()
         return false;
     platform::SetDefaultCaption(m_edition.ApplicationTitle);
     QApplication::setApplicationDisplayName(platform::FromAnsi(m_edition.ApplicationTitle));
-    QApplication::setWindowIcon(IconFromPng(m_edition.LargeIcon, m_edition.SmallIcon));
+    QApplication::setWindowIcon(ProgramIcon(m_edition));
+    m_pictures.Load(m_programFolder);
     ReadSettings();
     CreateMainFrame();
     // The command line never opens or prints a file.

@@ -3,6 +3,7 @@
 #include "core/colors/ColorScheme.h"
 #include "core/document/DocumentHost.h"
 #include "core/edition/EditionResources.h"
+#include "core/editionui/EditionPictures.h"
 #include "core/host/PlugInManager.h"
 #include "core/hostfunctions/HostApplication.h"
 #include "core/hostfunctions/HostFunctions.h"
@@ -74,6 +75,8 @@ public:
     const std::string& ExeBaseName() const { return m_exeBaseName; }
     std::filesystem::path ProjectsFolderPath() const;
     const CEditionResources& Edition() const { return m_edition; }
+    // The price-display pictures of the Resource folder.
+    const CEditionPictures& Pictures() const { return m_pictures; }
     const CColorScheme& ColorScheme() const { return m_colorScheme; }
     CProgramSettings& Settings() { return m_settings; }
     CDiscountSettings& Discounts() { return m_discounts; }
@@ -97,6 +100,7 @@ private:
     CColorScheme m_colorScheme;
     CPlavoraExeDoc* m_loadingDocument = nullptr;
     CEditionResources m_edition;
+    CEditionPictures m_pictures;
     CPlugInManager m_plugIns;
     CHostFunctions m_hostFunctions;
     std::filesystem::path m_programFolder;

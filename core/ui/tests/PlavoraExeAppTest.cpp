@@ -160,6 +160,7 @@ TEST_F(PlavoraExeAppTest, StartsCreatesSavesReopensAndClosesAProject)
     EXPECT_NE(app.PlugIns().TitlePlugInNr, 0);
     EXPECT_NE(app.PlugIns().TextPlugInNr, 0);
     EXPECT_NE(app.PlugIns().FreePlugInNr, 0);
+    EXPECT_FALSE(app.Pictures().VatPicture.isNull());
 
     // The start screen's answer 10 made a new project.
     DocumentManager& documents = *app.Documents();
