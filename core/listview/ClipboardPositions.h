@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/stream/DataBlock.h"
+
+#include <vector>
+
+class CMemStream;
+
+// The payload of the position clipboard: int32 version 1, int32 count N, then N times an int32 size and that
+// many bytes of a position's PositionBlob as the project stores it.
+inline constexpr int ClipboardPositionsVersion = 1;
+
+// Empties the stream and writes the payload of the blocks. 1.
+int WriteClipboardPositions(CMemStream& stream, const std::vector<CDataBlock>& positions);
+
+// Reads the payload from the start of the stream. The payload is taken whole or not at all: a version other
+// than 1, a count or size that the bytes do not hold, or a position whose blob cannot be read gives false
+// and an empty list. Bytes after the last position are ignored.
+bool ReadClipboardPositions(CMemStream& stream, std::vector<CDataBlock>& positions);

@@ -1,0 +1,242 @@
+#include "core/listview/ClipboardCommands.h"
+#include "core/listview/ClipboardPositions.h"
+#include "core/listview/PositionClipboard.h"
+#include "core/listview/tests/ListTestPlugIns.h"
+#include "core/stream/MemStream.h"
+#include "platform/Messages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using listtest::Texts;
+using platform::MessageAnswer;
+using platform::MessageButtons;
+using platform::MessageIcon;
+using Strings = std::vector<std::string>;
+
+class FakeClipboard : public PositionClipboard {
+public:
+    bool Put(const std::string& payload) override
+    {
+        if (Refuses)
+            return false;
+        Content = payload;
+        return true;
+    }
+    std::optional<std::string> Get() const override { return Content; }
+    bool HasPositions() const override { return Content.has_value(); }
+
+    std::optional<std::string> Content;
+    bool Refuses = false;
+};
+
+class ClipboardCommandsTest : public ::testing::Test {
+protected:
+    void Fill(const Strings& texts)
+    {
+        for (const std::string& text : texts)
+            document.Project.AppendPosition(listtest::Free(text));
+        document.Project.Renumber(0, testPlugIns.Registry());
+        Settle();
+    }
+
+    void Settle()
+    {
+        document.Modified = false;
+        document.Refreshes = 0;
+        messages.Clear();
+    }
+
+    // The first description line of each position on the clipboard.
+    Strings ClipboardTexts() const
+    {
+        CMemStream stream;
+        stream.LoadFromBytes(clipboard.Content->data(), clipboard.Content->size());
+        std::vector<CDataBlock> blocks;
+        EXPECT_TRUE(ReadClipboardPositions(stream, blocks));
+        CProjectData onClipboard;
+        for (const CDataBlock& block : blocks)
+            onClipboard.AppendPosition(block);
+        return Texts(onClipboard);
+    }
+
+    bool ReportedInternalError() const
+    {
+        for (const auto& message : messages.Shown()) {
+            if (message.text.starts_with("Programmfehler: Datei:PlavoraExeView, Zeile:"))
+                return true;
+        }
+        return false;
+    }
+
+    platform::ScriptedMessages messages;
+    listtest::Document document;
+    listtest::TestPlugIns testPlugIns{document};
+    FakeClipboard clipboard;
+    CPositionClipboardCommands commands{document, testPlugIns.Registry(), clipboard};
+};
+
+TEST_F(ClipboardCommandsTest, CopyPutsTheStoredBytesInTheirOrder)
+{
+    Fill({"0", "1", "2"});
+    EXPECT_FALSE(commands.CanPaste());
+    commands.OnEditCopy({0, 2});
+    ASSERT_TRUE(commands.CanPaste());
+    const CDataBlock& first = document.Project.GetPosition(0)->Data;
+    const std::string firstBytes(reinterpret_cast<const char*>(first.GetData()), first.GetSize());
+    EXPECT_EQ(clipboard.Content->substr(0, 12),
+              std::string("\x01\x00\x00\x00\x02\x00\x00\x00", 8) + std::string(1, static_cast<char>(first.GetSize())) +
+                  std::string(3, '\0'));
+    EXPECT_EQ(clipboard.Content->substr(12, firstBytes.size()), firstBytes);
+    EXPECT_EQ(ClipboardTexts(), (Strings{"0", "2"}));
+    EXPECT_EQ(Texts(document.Project), (Strings{"0", "1", "2"}));
+    EXPECT_FALSE(document.Modified);
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(ClipboardCommandsTest, CopyAndCutWithoutSelectionOnlyTellSo)
+{
+    Fill({"0"});
+    commands.OnEditCopy({});
+    commands.OnEditCut({});
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    for (const auto& message : messages.Shown()) {
+        EXPECT_EQ(message.text, "Keine Positionen markiert!");
+        EXPECT_EQ(message.buttons, MessageButtons::Ok);
+    }
+    EXPECT_FALSE(clipboard.Content);
+    EXPECT_EQ(document.Refreshes, 0);
+}
+
+TEST_F(ClipboardCommandsTest, CutRemovesExactlyTheCutPositionsAndRenumbers)
+{
+    Fill({"0", "1", "2", "3", "4", "5"});
+    commands.OnEditCut({2, 4});
+    EXPECT_EQ(ClipboardTexts(), (Strings{"2", "4"}));
+    EXPECT_EQ(Texts(document.Project), (Strings{"0", "1", "3", "5"}));
+    EXPECT_EQ(document.Project.GetPosition(3)->NumberText, "4");
+    EXPECT_TRUE(document.Modified);
+    EXPECT_EQ(document.Refreshes, 1);
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(ClipboardCommandsTest, CutThatCannotReachTheClipboardKeepsThePositions)
+{
+    Fill({"0", "1"});
+    clipboard.Refuses = true;
+    commands.OnEditCut({1});
+    EXPECT_TRUE(ReportedInternalError());
+    EXPECT_EQ(Texts(document.Project), (Strings{"0", "1"}));
+    EXPECT_FALSE(document.Modified);
+    EXPECT_EQ(document.Refreshes, 1);
+}
+
+TEST_F(ClipboardCommandsTest, PasteBeforeTheSelectionKeepsTheCopiedOrder)
+{
+    Fill({"0", "1", "2", "3", "4", "5", "6"});
+    commands.OnEditCopy({0, 1, 2});
+    Settle();
+    messages.QueueAnswer(MessageAnswer::Yes);
+    commands.OnEditPaste({5});
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "Vor markierter Position einf\xFCgen? (Nein = am Ende hinzuf\xFCgen)");
+    EXPECT_EQ(messages.Shown()[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(messages.Shown()[0].icon, MessageIcon::Question);
+    EXPECT_EQ(Texts(document.Project), (Strings{"0", "1", "2", "3", "4", "0", "1", "2", "5", "6"}));
+    EXPECT_EQ(document.Project.GetPosition(8)->NumberText, "9");
+    EXPECT_TRUE(document.Modified);
+    EXPECT_EQ(document.Refreshes, 1);
+}
+
+TEST_F(ClipboardCommandsTest, PasteAnswersChooseThePlace)
+{
+    struct Case {
+        std::vector<int> selected;
+        MessageAnswer answer;
+        const char* question;
+        Strings result;
+    };
+    const char* before = "Vor markierter Position einf\xFCgen? (Nein = am Ende hinzuf\xFCgen)";
+    const char* atEnd = "Keine Position markiert, vor der eingef\xFCgt werden soll !\n\nAm Ende hinzuf\xFCgen?";
+    const Case cases[] = {
+        {{1}, MessageAnswer::No, before, {"0", "1", "1"}},
+        {{1}, MessageAnswer::Cancel, before, {"0", "1"}},
+        {{}, MessageAnswer::Yes, atEnd, {"0", "1", "1"}},
+        {{}, MessageAnswer::No, atEnd, {"0", "1"}},
+    };
+    for (const Case& c : cases) {
+        document.Project.RemoveAllPositions();
+        Fill({"0", "1"});
+        commands.OnEditCopy({1});
+        Settle();
+        messages.QueueAnswer(c.answer);
+        commands.OnEditPaste(c.selected);
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].text, c.question);
+        EXPECT_EQ(Texts(document.Project), c.result);
+        EXPECT_EQ(document.Modified, c.result.size() == 3);
+    }
+}
+
+TEST_F(ClipboardCommandsTest, EmptyPayloadPastesNothingButRenumbers)
+{
+    Fill({"0"});
+    clipboard.Content = std::string("\x01\x00\x00\x00\x00\x00\x00\x00", 8);
+    document.Project.PositionsDeleted = 0;
+    commands.OnEditPaste({});
+    EXPECT_EQ(Texts(document.Project), (Strings{"0"}));
+    EXPECT_TRUE(document.Modified);
+    EXPECT_EQ(document.Refreshes, 1);
+    EXPECT_FALSE(ReportedInternalError());
+}
+
+TEST_F(ClipboardCommandsTest, RefusedPayloadChangesNothing)
+{
+    Fill({"0"});
+    CMemStream payload;
+    WriteClipboardPositions(payload, {listtest::Free("neu"), listtest::Free("kaputt")});
+    std::string bytes(reinterpret_cast<const char*>(payload.GetBuffer()), payload.GetLength());
+    bytes.resize(bytes.size() - 1); // the second position ends short
+
+    for (const std::string& damaged : {bytes, std::string("\x02\x00\x00\x00\x00\x00\x00\x00", 8)}) {
+        clipboard.Content = damaged;
+        Settle();
+        commands.OnEditPaste({});
+        EXPECT_TRUE(ReportedInternalError());
+        EXPECT_EQ(Texts(document.Project), (Strings{"0"}));
+        EXPECT_FALSE(document.Modified);
+        EXPECT_EQ(document.Refreshes, 0);
+    }
+}
+
+TEST_F(ClipboardCommandsTest, PasteWithoutPositionsOnTheClipboardIsReported)
+{
+    Fill({"0"});
+    commands.OnEditPaste({});
+    EXPECT_TRUE(ReportedInternalError());
+    EXPECT_EQ(document.Project.GetCount(), 1u);
+}
+
+TEST_F(ClipboardCommandsTest, PastedTitleSumIsRebuiltForItsNewPlace)
+{
+    document.Project.AppendPosition(listtest::Free("A"));
+    document.Project.AppendPosition(listtest::Title("Titel"));
+    document.Project.AppendPosition(listtest::Free("B"));
+    document.Project.AppendPosition(listtest::TitleSum());
+    document.Project.Renumber(1, testPlugIns.Registry());
+    ASSERT_EQ(listtest::TextOf(document.Project, 3), "Summe ab 1");
+    commands.OnEditCopy({3});
+    document.Project.RemovePositionAt(3);
+    document.Project.AppendPosition(listtest::Title("Titel 2"));
+    document.Project.AppendPosition(listtest::Free("C"));
+    document.Project.Renumber(0, testPlugIns.Registry());
+    testPlugIns.RebuiltTitleSums.clear();
+
+    // The sum on the clipboard still covers its old range; appended after "C" it gets its new one.
+    commands.OnEditPaste({});
+    EXPECT_EQ(testPlugIns.RebuiltTitleSums, (std::vector<int>{5}));
+    EXPECT_EQ(Texts(document.Project), (Strings{"A", "Titel", "B", "Titel 2", "C", "Summe ab 3"}));
+}
+
+} // namespace
