@@ -1,11 +1,21 @@
 #pragma once
 
+#include "core/dialogs/NumberingHelp.h"
 #include "core/ui/AppDialogs.h"
+#include "core/ui/dialogs/MainDialogs.h"
 
-// The program's real dialogs, shown over the active window. Settings and project dialogs that do not exist
-// yet answer as if cancelled; a new project is then created without its project-information dialog.
+#include <memory>
+
+class CPlavoraExeApp;
+
+// The program's real dialogs, shown over the active window. The form list, which does not exist yet,
+// answers as if cancelled.
 class StandardDialogs : public AppDialogs {
 public:
+    // The application whose colour scheme, settings and commands the settings and project dialogs use;
+    // set before its start-up.
+    void SetApplication(CPlavoraExeApp& application);
+
     int ShowStartScreen(const CEditionResources& edition) override;
     bool EditPriceSettings(CDiscountSettings& discounts) override;
     bool EditAddresses(CProgramSettings& settings) override;
@@ -18,4 +28,8 @@ public:
     bool EditProjectInfo(CProjectData& project) override;
     bool ChoosePriceDisplay(int& price, bool& withVat) override;
     void ShowProjectParts(const UnitDataArray& parts, bool hidePrices) override;
+
+private:
+    DesktopDocumentOpener m_opener;
+    std::unique_ptr<MainDialogs> m_mainDialogs;
 };

@@ -13,6 +13,7 @@ int main(int argc, char* argv[])
     const std::filesystem::path program = platform::ExecutablePath();
     StandardDialogs dialogs;
     CPlavoraExeApp plavora(program.parent_path(), program.stem().string(), dialogs);
+    dialogs.SetApplication(plavora);
     int result = 0;
     if (plavora.InitInstance())
         result = QApplication::exec();
