@@ -21,7 +21,7 @@ bool Read(const void* bytes, int size, PositionHeader& header, PositionCommon& c
 
 bool IsTitle(std::size_t index)
 {
-    const PositionEntry* entry = g_plugIns->Doc.Project.GetPosition(index);
+    const PositionEntry* entry = g_plugIns->Doc.ProjectData().GetPosition(index);
     PositionHeader header;
     PositionCommon common;
     return entry && Read(entry->Data.GetData(), entry->Data.GetSize(), header, common) &&
@@ -31,7 +31,7 @@ bool IsTitle(std::size_t index)
 std::vector<int> MarkedPositions()
 {
     std::vector<int> marked;
-    const auto& positions = g_plugIns->Doc.Project.GetPositions();
+    const auto& positions = g_plugIns->Doc.ProjectData().GetPositions();
     for (std::size_t i = 0; i < positions.size(); ++i) {
         if (positions[i].Selected)
             marked.push_back(static_cast<int>(i));
@@ -98,7 +98,7 @@ int Edit(ExeArg index, ExeArg bytes, ExeArg size, ExeArg)
 int Consent(ExeArg index, ExeArg, ExeArg, ExeArg)
 {
     PositionHeader header;
-    const PositionEntry* entry = g_plugIns->Doc.Project.GetPosition(ExeArgIndex(index));
+    const PositionEntry* entry = g_plugIns->Doc.ProjectData().GetPosition(ExeArgIndex(index));
     CMemStream stream;
     if (entry)
         stream.LoadFromBlock(entry->Data);
@@ -208,7 +208,7 @@ std::vector<std::string> Texts(const CProjectData& project)
     return texts;
 }
 
-TestPlugIns::TestPlugIns(Document& document) : Doc(document), m_hostFunctions(App, ExeRegistry())
+TestPlugIns::TestPlugIns(HostDocument& document) : Doc(document), m_hostFunctions(App, ExeRegistry())
 {
     g_plugIns = this;
     App.Active = &Doc;

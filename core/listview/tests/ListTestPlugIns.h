@@ -86,14 +86,14 @@ struct PlugInCall {
 // Everything is registered in the program's registry while the object lives.
 class TestPlugIns {
 public:
-    explicit TestPlugIns(Document& document);
+    explicit TestPlugIns(HostDocument& document);
     ~TestPlugIns();
     TestPlugIns(const TestPlugIns&) = delete;
     TestPlugIns& operator=(const TestPlugIns&) = delete;
 
     const CFunctionRegistry& Registry() const { return ExeRegistry(); }
 
-    Document& Doc;
+    HostDocument& Doc;
     Application App;
     std::vector<PlugInCall> Calls;
     std::vector<int> RebuiltTitleSums;

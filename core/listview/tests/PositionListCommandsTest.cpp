@@ -184,7 +184,8 @@ TEST_F(PositionListCommandsTest, DeleteRemovesExactlyTheConsentedPositions)
     Fill({"0", "1", "2", "3", "4", "5"});
     commands.OnDeletePositions({2, 4});
     ASSERT_EQ(messages.Shown().size(), 1u);
-    EXPECT_EQ(messages.Shown()[0].text, "Achtung: Alle markierten Positionen werden gel\xF6scht!\nWirklich l\xF6schen?");
+    EXPECT_EQ(messages.Shown()[0].text,
+              "Achtung: Alle markierten Positionen werden gel\xF6scht!\nWirklich l\xF6schen?");
     EXPECT_EQ(messages.Shown()[0].buttons, MessageButtons::YesNo);
     EXPECT_EQ(messages.Shown()[0].icon, MessageIcon::Error);
     // The plug-ins are asked from the last to the first.

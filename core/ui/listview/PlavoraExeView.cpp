@@ -1,0 +1,430 @@
+#include "core/ui/listview/PlavoraExeView.h"
+
+#include "core/colors/ColorScheme.h"
+#include "core/colorui/ColorButton.h"
+#include "core/colorui/ColorListCtrl.h"
+#include "core/colorui/QtColors.h"
+#include "core/colorui/StatusLight.h"
+#include "core/document/PlavoraExeDoc.h"
+#include "core/editionui/EditionPictures.h"
+#include "core/host/PlugInInterface.h"
+#include "core/listview/ListSelection.h"
+#include "core/prices/DiscountSettings.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/ui/CommandIds.h"
+#include "core/ui/dialogs/DialogControls.h"
+#include "core/ui/listview/NewPositionMenu.h"
+#include "core/ui/listview/StatusPictures.h"
+#include "platform/QtText.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QItemSelection>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The seven columns: amount, number, description, programme, colour, unit price, total.
+const std::vector<ListColumn>& PositionListColumns()
+{
+    static const std::vector<ListColumn> columns{
+        {4015}, {4020}, {4017}, {4021}, {4022}, {4018, "", true}, {4019, "", true},
+    };
+    return columns;
+}
+
+Qt::Alignment ColumnAlignment(int column)
+{
+    return (PositionListColumns()[static_cast<std::size_t>(column)].RightAligned ? Qt::AlignRight : Qt::AlignLeft) |
+           Qt::AlignVCenter;
+}
+
+QString ControlName(const char* kind, int id)
+{
+    return QString::fromLatin1(kind) + QString::number(id);
+}
+
+// The lights beside the legend texts and the project's own light.
+constexpr ColorRef Black = 0x000000;
+constexpr int EllipseShape = 0;
+constexpr int RectangleShape = 1;
+
+CStatusLight* MakeLight(QWidget* parent, int id, ColorRef fill, int shape, int size)
+{
+    auto* light = new CStatusLight(parent);
+    light->setObjectName(ControlName("Light", id));
+    light->SetColors(Black, fill, shape);
+    light->setFixedSize(size, size);
+    return light;
+}
+
+const QImage& PricePictureImage(const CEditionPictures& pictures, PricePicture picture)
+{
+    switch (picture) {
+    case PricePicture::List:
+        return pictures.ListPricePicture;
+    case PricePicture::Purchase:
+        return pictures.PurchasePricePicture;
+    case PricePicture::Selling:
+        return pictures.SellingPricePicture;
+    case PricePicture::None:
+        break;
+    }
+    return pictures.NoPricePicture;
+}
+
+void ShowPicture(QPushButton& button, const QImage& picture)
+{
+    button.setIcon(QIcon(QPixmap::fromImage(picture)));
+    if (!picture.isNull())
+        button.setIconSize(picture.size());
+}
+
+} // namespace
+
+CPlavoraExeView::CPlavoraExeView(CPlavoraExeDoc& document, const ListViewEnvironment& environment, QWidget* parent)
+    : QWidget(parent), m_document(document), m_environment(environment),
+      m_commands(document, environment.Registry, environment.PlugIns),
+      m_clipboardCommands(document, environment.Registry, m_clipboard), m_statusPictures(MakeStatusPictures())
+{
+    CreateControls();
+    m_document.AddView(this);
+    RebuildList();
+}
+
+CPlavoraExeView::~CPlavoraExeView()
+{
+    m_document.RemoveView(this);
+}
+
+void CPlavoraExeView::CreateControls()
+{
+    const CColorScheme& scheme = m_environment.Scheme;
+    if (scheme.HasBackground) {
+        QPalette background = palette();
+        background.setColor(QPalette::Window, ToQColor(scheme.Background));
+        setPalette(background);
+        setAutoFillBackground(true);
+    }
+    auto* layout = new QVBoxLayout(this);
+
+    m_list = MakeColorList(scheme, PositionListColumns(), ControlName("List", 1035), this);
+    m_list->setStyleSheet({}); // full-row selection without grid lines
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setUniformRowHeights(true);
+    m_list->setIconSize(QSize(16, 16));
+    m_list->viewport()->installEventFilter(this);
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] { OnSelectionChanged(); });
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int column) {
+        if (column == ListColumnIndex::Amount)
+            return;
+        // The plug-in's dialog runs after the click is done with, since editing rebuilds the list's rows.
+        const int row = m_list->indexOfTopLevelItem(item);
+        QTimer::singleShot(0, this, [this, row] { EditPositionAt(row); });
+    });
+    layout->addWidget(m_list, 1);
+
+    auto* bottom = new QHBoxLayout;
+    const struct {
+        int id;
+        const char* text;
+    } buttons[] = {
+        {ListCommand::AddButton, "Hinzufügen"},
+        {ListCommand::InsertButton, "Einfügen"},
+        {ListCommand::EditButton, "Bearbeiten"},
+        {ListCommand::DeleteButton, "Löschen"},
+        {ListCommand::ChangeProgramColorButton, "Programm/Farbe ändern"},
+        {ListCommand::ChangeFunctionsButton, "Funktion ändern"},
+    };
+    for (const auto& button : buttons) {
+        CColorButton* control =
+            MakeColorButton(scheme, QString::fromUtf8(button.text), ControlName("Button", button.id), this);
+        connect(control, &QPushButton::clicked, this, [this, id = button.id] { OnCommand(id); });
+        bottom->addWidget(control);
+    }
+    bottom->addStretch();
+    bottom->addWidget(CreateStatusBox());
+
+    m_priceButton = new QPushButton(this);
+    m_priceButton->setObjectName(ControlName("Button", CommandId::PriceDisplayMode));
+    connect(m_priceButton, &QPushButton::clicked, this, [this] { m_document.OnPriceDisplayMode(); });
+    m_vatButton = new QPushButton(this);
+    m_vatButton->setObjectName(ControlName("Button", CommandId::ToggleVat));
+    connect(m_vatButton, &QPushButton::clicked, this, [this] { m_document.OnToggleVat(); });
+    bottom->addWidget(m_priceButton);
+    bottom->addWidget(m_vatButton);
+
+    auto* totalLabel = new QLabel(QStringLiteral("Gesamtpreis"), this);
+    totalLabel->setObjectName(ControlName("Static", 1140));
+    m_total = new QLineEdit(this);
+    m_total->setObjectName(ControlName("Edit", 1044));
+    m_total->setReadOnly(true);
+    m_total->setAlignment(Qt::AlignRight);
+    m_currency = new QLabel(QStringLiteral("EUR"), this);
+    m_currency->setObjectName(ControlName("Static", 1141));
+    bottom->addWidget(totalLabel);
+    bottom->addWidget(m_total);
+    bottom->addWidget(m_currency);
+    layout->addLayout(bottom);
+
+    const struct {
+        QKeySequence keys;
+        int command;
+    } shortcuts[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_C), CommandId::EditCopy},
+        {QKeySequence(Qt::CTRL | Qt::Key_Insert), CommandId::EditCopy},
+        {QKeySequence(Qt::CTRL | Qt::Key_X), CommandId::EditCut},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), CommandId::EditCut},
+        {QKeySequence(Qt::CTRL | Qt::Key_V), CommandId::EditPaste},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), CommandId::EditPaste},
+    };
+    for (const auto& shortcut : shortcuts) {
+        auto* control = new QShortcut(shortcut.keys, this);
+        control->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(control, &QShortcut::activated, this, [this, command = shortcut.command] { OnCommand(command); });
+    }
+}
+
+QWidget* CPlavoraExeView::CreateStatusBox()
+{
+    auto* box = new QGroupBox(QStringLiteral("Status"), this);
+    box->setObjectName(ControlName("Group", 1136));
+    auto* grid = new QGridLayout(box);
+    const struct {
+        int id;
+        ColorRef fill;
+        const char* text;
+    } legend[] = {
+        {1000, ProjectLightColour::Green, "Ok"},
+        {1001, ProjectLightColour::Yellow, "Unvollständig"},
+        {1005, ProjectLightColour::Red, "Fehler"},
+    };
+    int row = 0;
+    for (const auto& entry : legend) {
+        grid->addWidget(MakeLight(box, entry.id, entry.fill, EllipseShape, 12), row, 0);
+        grid->addWidget(new QLabel(QString::fromUtf8(entry.text), box), row, 1);
+        ++row;
+    }
+    m_projectLight = MakeLight(box, 1006, ProjectLightColour::Green, RectangleShape, 24);
+    grid->addWidget(m_projectLight, 0, 2, row, 1, Qt::AlignCenter);
+    grid->addWidget(new QLabel(QStringLiteral("Gesamt-\nstatus"), box), 0, 3, row, 1);
+    return box;
+}
+
+bool CPlavoraExeView::eventFilter(QObject* watched, QEvent* event)
+{
+    // The viewport changes its width with the window and when the vertical scroll bar comes or goes.
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize)
+        SetColumnWidths();
+    return QWidget::eventFilter(watched, event);
+}
+
+void CPlavoraExeView::SetColumnWidths()
+{
+    ApplyColumnWidths(*m_list, m_environment.Settings.ColumnWidths2);
+}
+
+void CPlavoraExeView::RebuildList()
+{
+    m_currency->setText(platform::FromAnsi(m_environment.Discounts.Currency));
+    const int scrolled = m_list->verticalScrollBar()->value();
+    const CProjectData& project = m_document.ProjectData();
+    m_content = BuildListContent(project, m_environment.Discounts, m_document.GetPriceDisplayMode());
+    FillRows();
+    m_total->setText(platform::FromAnsi(m_content.TotalText));
+    m_projectLight->SetColorsAndRedraw(Black, m_content.ProjectLight);
+    SelectRows(RowsOfMarkedPositions(m_content.Lines, project));
+    if (project.LastChange == CProjectData::Appended)
+        m_list->scrollToBottom();
+    else
+        m_list->verticalScrollBar()->setValue(scrolled);
+    ShowPricePictures();
+}
+
+void CPlavoraExeView::FillRows()
+{
+    m_selectingItself = true;
+    m_list->clear();
+    QFont bold = m_list->font();
+    bold.setBold(true);
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(m_content.Lines.size()));
+    for (const ListLine& line : m_content.Lines) {
+        auto* item = new QTreeWidgetItem;
+        for (int column = 0; column < ListColumnIndex::Count; ++column) {
+            const std::string& text = line.Texts[static_cast<std::size_t>(column)];
+            if (!text.empty())
+                item->setText(column, platform::FromAnsi(text));
+            item->setTextAlignment(column, ColumnAlignment(column));
+            if (line.Bold)
+                item->setFont(column, bold);
+        }
+        if (line.Position >= 0)
+            item->setIcon(ListColumnIndex::Amount, m_statusPictures[static_cast<std::size_t>(line.Picture)]);
+        items.push_back(item);
+    }
+    m_list->addTopLevelItems(items);
+    m_selectingItself = false;
+}
+
+void CPlavoraExeView::SelectRows(const std::vector<int>& rows)
+{
+    QItemSelection selection;
+    for (std::size_t i = 0; i < rows.size();) {
+        std::size_t last = i;
+        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
+            ++last;
+        selection.select(m_list->model()->index(rows[i], 0), m_list->model()->index(rows[last], 0));
+        i = last + 1;
+    }
+    m_selectingItself = true;
+    m_list->selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_selectingItself = false;
+}
+
+void CPlavoraExeView::ShowPricePictures()
+{
+    ShowPicture(*m_priceButton, PricePictureImage(m_environment.Pictures, m_content.Price));
+    ShowPicture(*m_vatButton,
+                m_content.WithVat ? m_environment.Pictures.VatPicture : m_environment.Pictures.NoVatPicture);
+}
+
+void CPlavoraExeView::OnSelectionChanged()
+{
+    if (m_selectingItself)
+        return;
+    MarkSelectedPositions();
+    SelectRows(RowsOfMarkedPositions(m_content.Lines, m_document.ProjectData()));
+}
+
+std::vector<int> CPlavoraExeView::GetSelectedRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+std::vector<int> CPlavoraExeView::SelectedPositions() const
+{
+    return PositionsOfRows(m_content.Lines, GetSelectedRows());
+}
+
+void CPlavoraExeView::CollectSelectedPositions(std::vector<int>& positions) const
+{
+    positions = SelectedPositions();
+}
+
+void CPlavoraExeView::MarkSelectedPositions()
+{
+    ::MarkSelectedPositions(m_document.ProjectData(), SelectedPositions());
+}
+
+void CPlavoraExeView::EditPositionAt(int row)
+{
+    if (row < 0 || static_cast<std::size_t>(row) >= m_content.Lines.size())
+        return;
+    m_commands.EditPositionAt(m_content.Lines[static_cast<std::size_t>(row)].Position, SelectedPositions());
+}
+
+void CPlavoraExeView::OnNewPositionButton(AddMode mode)
+{
+    m_addMode = mode;
+    if (const int chosen = ChooseNewPositionKind(*this, m_environment.Scheme, QCursor::pos()))
+        OnNewPositionCommand(chosen, mode);
+}
+
+void CPlavoraExeView::OnNewPositionCommand(int menuCommand, AddMode mode)
+{
+    m_addMode = mode;
+    m_commands.OnNewPositionCommand(menuCommand, mode, SelectedPositions());
+}
+
+bool CPlavoraExeView::HandlesCommand(int id) const
+{
+    switch (id) {
+    case ListCommand::AddButton:
+    case ListCommand::InsertButton:
+    case ListCommand::EditButton:
+    case ListCommand::DeleteButton:
+    case ListCommand::ChangeProgramColorButton:
+    case ListCommand::ChangeFunctionsButton:
+    case ListCommand::AcknowledgeChangesMenu:
+    case CommandId::AcknowledgeChangesButton:
+    case CommandId::AddCombination:
+    case CommandId::AddTitle:
+    case CommandId::AddTitleSum:
+    case CommandId::EditCopy:
+    case CommandId::EditCut:
+        return true;
+    case CommandId::EditPaste:
+        return m_clipboardCommands.CanPaste();
+    default:
+        return NewPositionTargetOf(id, m_environment.PlugIns).has_value();
+    }
+}
+
+bool CPlavoraExeView::OnCommand(int id)
+{
+    if (!HandlesCommand(id))
+        return false;
+    switch (id) {
+    case ListCommand::AddButton:
+        OnNewPositionButton(AddMode::Append);
+        break;
+    case ListCommand::InsertButton:
+        OnNewPositionButton(AddMode::Insert);
+        break;
+    case CommandId::AddCombination:
+        OnNewPositionCommand(ListCommand::NewKombination, AddMode::Append);
+        break;
+    case CommandId::AddTitle:
+        OnNewPositionCommand(ListCommand::NewTitel, AddMode::Append);
+        break;
+    case CommandId::AddTitleSum:
+        OnNewPositionCommand(ListCommand::NewTitelsumme, AddMode::Append);
+        break;
+    case ListCommand::EditButton:
+        if (const std::vector<int> rows = GetSelectedRows(); !rows.empty())
+            EditPositionAt(rows.front());
+        break;
+    case ListCommand::DeleteButton:
+        m_commands.OnDeletePositions(SelectedPositions());
+        break;
+    case ListCommand::ChangeProgramColorButton:
+        m_commands.OnBulkChange(PlugInFunction::ChangeProgramColor, SelectedPositions());
+        break;
+    case ListCommand::ChangeFunctionsButton:
+        m_commands.OnBulkChange(PlugInFunction::ChangeFunctions, SelectedPositions());
+        break;
+    case ListCommand::AcknowledgeChangesMenu:
+    case CommandId::AcknowledgeChangesButton:
+        m_commands.OnBulkChange(PlugInFunction::AcknowledgeChanges, SelectedPositions());
+        break;
+    case CommandId::EditCopy:
+        m_clipboardCommands.OnEditCopy(SelectedPositions());
+        break;
+    case CommandId::EditCut:
+        m_clipboardCommands.OnEditCut(SelectedPositions());
+        break;
+    case CommandId::EditPaste:
+        m_clipboardCommands.OnEditPaste(SelectedPositions());
+        break;
+    default:
+        OnNewPositionCommand(id, m_addMode);
+        break;
+    }
+    return true;
+}

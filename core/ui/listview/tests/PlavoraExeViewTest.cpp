@@ -1,0 +1,338 @@
+// The position list on a project opened from a file, with stand-in plug-ins: rows, selection, and the
+// commands that add, edit, delete, copy, cut and paste positions.
+
+#include "core/colors/ColorScheme.h"
+#include "core/colorui/ColorListCtrl.h"
+#include "core/colorui/StatusLight.h"
+#include "core/document/DocumentHost.h"
+#include "core/document/PlavoraExeDoc.h"
+#include "core/document/ProjectDialogs.h"
+#include "core/editionui/EditionPictures.h"
+#include "core/host/PlugInManager.h"
+#include "core/listview/tests/ListTestPlugIns.h"
+#include "core/projectfile/ProjectFile.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/stream/MemStream.h"
+#include "core/ui/CommandIds.h"
+#include "core/ui/listview/PlavoraExeView.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
+#include "platform/QtText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using listtest::Texts;
+using platform::MessageAnswer;
+using Strings = std::vector<std::string>;
+
+void EnsureApplication()
+{
+    if (QApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "core_ui_listview_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+struct Dialogs : ProjectDialogs {
+    bool EditProjectInfo(CProjectData&) override { return true; }
+    bool ChoosePriceDisplay(int&, bool&) override { return false; }
+    void ShowProjectParts(const UnitDataArray&, bool) override {}
+};
+
+struct Host : DocumentHost {
+    const CProgramSettings& ProgramSettings() const override { return settings; }
+    const CDiscountSettings& DiscountSettings() const override { return discounts; }
+    const CFunctionRegistry& Registry() const override { return ExeRegistry(); }
+    ProjectDialogs& Dialogs() override { return dialogs; }
+    void SetLoadingDocument(CPlavoraExeDoc*) override {}
+
+    CProgramSettings settings;
+    CDiscountSettings discounts;
+    ::Dialogs dialogs;
+};
+
+// Chooses the item with the text in the popup menu that the next command opens.
+void ChooseInNextMenu(const QString& text)
+{
+    QTimer::singleShot(0, [text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text)
+                menu->setActiveAction(action);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+    });
+}
+
+class PlavoraExeViewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureApplication(); }
+
+    PlavoraExeViewTest()
+    {
+        host.settings.SetDefaultColumnWidths();
+        host.settings.StandardPriceMode = 1;
+        host.discounts.Currency = "EUR";
+        plugIns.TitlePlugInNr = 1;
+        plugIns.FreePlugInNr = 1;
+        pictures.Load(PLAVORA_PROGRAM_DIR);
+        QApplication::clipboard()->clear();
+    }
+
+    // A project saved with a title, two positions (the second of three lines) and the title's sum, opened
+    // as the program opens files: its positions rebuilt by their plug-ins.
+    void OpenProject()
+    {
+        CProjectData saved;
+        saved.AppendPosition(listtest::Title("K\xFC" "che"));
+        saved.AppendPosition(listtest::Free("Steckdose", 2.5));
+        listtest::BlobSpec threeLines;
+        threeLines.Lines = {"Rahmen", "Einsatz", "Wippe"};
+        threeLines.Price = 4;
+        saved.AppendPosition(listtest::Blob(threeLines));
+        saved.AppendPosition(listtest::TitleSum());
+        CMemStream file;
+        ASSERT_EQ(WriteProjectFile(saved, file), 1);
+        const fs::path path = fs::path(PLAVORA_TEST_BINARY_DIR) / "view-project.spr";
+        ASSERT_TRUE(platform::WriteFileAtomic(path, {reinterpret_cast<const char*>(file.GetBuffer()),
+                                                         file.GetLength()}));
+        ASSERT_TRUE(document.OnOpenDocument(path));
+        view = std::make_unique<CPlavoraExeView>(document, environment);
+        view->resize(900, 500);
+        view->show();
+    }
+
+    CColorListCtrl& List() const { return *view->findChild<CColorListCtrl*>(QStringLiteral("List1035")); }
+    template <typename T>
+    T& Control(const char* name) const
+    {
+        T* control = view->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return *control;
+    }
+
+    // Each row as "number description", "-" for an empty row, and "*" after the number of a bold row.
+    Strings Rows() const
+    {
+        Strings rows;
+        const CColorListCtrl& list = List();
+        for (int i = 0; i < list.topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = list.topLevelItem(i);
+            bool empty = true;
+            for (int column = 0; column < list.columnCount(); ++column)
+                empty &= item->text(column).isEmpty();
+            if (empty) {
+                rows.push_back("-");
+                continue;
+            }
+            rows.push_back(platform::ToAnsi(item->text(1) + (item->font(2).bold() ? "* " : " ") + item->text(2)));
+        }
+        return rows;
+    }
+
+    void SelectRows(const std::vector<int>& rows)
+    {
+        List().clearSelection();
+        for (const int row : rows)
+            List().topLevelItem(row)->setSelected(true);
+    }
+
+    std::vector<int> SelectedRows() const { return view->GetSelectedRows(); }
+
+    platform::ScriptedMessages messages;
+    Host host;
+    CPlavoraExeDoc document{host};
+    listtest::TestPlugIns testPlugIns{document};
+    CPlugInManager plugIns;
+    CColorScheme scheme;
+    CEditionPictures pictures;
+    ListViewEnvironment environment{plugIns, ExeRegistry(), host.settings, host.discounts, scheme, pictures};
+    std::unique_ptr<CPlavoraExeView> view;
+};
+
+TEST_F(PlavoraExeViewTest, ShowsTheOpenedProjectRowByRow)
+{
+    OpenProject();
+    EXPECT_EQ(Rows(), (Strings{"1* K\xFC" "che", "1.1 Steckdose", "1.2 Rahmen", " Einsatz", " Wippe", "* Summe ab 0"}));
+    const QTreeWidgetItem& first = *List().topLevelItem(1);
+    EXPECT_EQ(first.text(0), QStringLiteral("1"));
+    EXPECT_EQ(first.text(5), QStringLiteral("2.50"));
+    EXPECT_EQ(first.text(6), QStringLiteral("2.50"));
+    EXPECT_EQ(first.textAlignment(6) & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_EQ(List().headerItem()->text(1), QStringLiteral("Pos"));
+    EXPECT_EQ(List().headerItem()->text(6), QStringLiteral("Gesamtpreis"));
+    EXPECT_EQ(Control<QLineEdit>("Edit1044").text(), QStringLiteral("6.50"));
+    EXPECT_EQ(Control<QLabel>("Static1141").text(), QStringLiteral("EUR"));
+    EXPECT_EQ(Control<CStatusLight>("Light1006").FillColour(), ProjectLightColour::Green);
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(PlavoraExeViewTest, ColumnsShareTheListWidthAsConfigured)
+{
+    OpenProject();
+    view->resize(1200, 600);
+    QApplication::processEvents();
+    const int width = List().viewport()->width();
+    for (int column = 0; column < 7; ++column)
+        EXPECT_EQ(List().columnWidth(column),
+                  static_cast<int>(host.settings.ColumnWidths2[static_cast<std::size_t>(column)] * (width * 0.01)));
+}
+
+TEST_F(PlavoraExeViewTest, SelectingOneRowSelectsTheWholePosition)
+{
+    OpenProject();
+    SelectRows({3});
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{2, 3, 4}));
+    std::vector<int> positions;
+    view->CollectSelectedPositions(positions);
+    EXPECT_EQ(positions, (std::vector<int>{2}));
+    EXPECT_EQ(document.ProjectData().GetPosition(2)->Selected, 1);
+}
+
+TEST_F(PlavoraExeViewTest, AddsAppendsAndInsertsThroughThePlugIns)
+{
+    OpenProject();
+    ASSERT_TRUE(view->OnCommand(CommandId::AddTitle));
+    EXPECT_EQ(Rows().back(), "2* Neuer Titel");
+    EXPECT_EQ(Rows()[6], "-");
+
+    // "Hinzufügen" opens the menu of kinds; the free position goes to the end.
+    ChooseInNextMenu(QStringLiteral("Freie Position"));
+    Control<QPushButton>("Button1002").click();
+    EXPECT_EQ(Texts(document.ProjectData()).back(), "Neu");
+    EXPECT_EQ(Rows().back(), "2.1 Neu");
+
+    // "Einfügen" puts it before the selected position, which stays selected.
+    SelectRows({1});
+    ChooseInNextMenu(QStringLiteral("Freie Position"));
+    Control<QPushButton>("Button1007").click();
+    EXPECT_EQ(Texts(document.ProjectData()),
+              (Strings{"K\xFC" "che", "Neu", "Steckdose", "Rahmen", "Summe ab 0", "Neuer Titel", "Neu"}));
+    EXPECT_EQ(Rows()[1], "1.1 Neu");
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{2}));
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(PlavoraExeViewTest, InsertWithoutSelectionAsksForOne)
+{
+    OpenProject();
+    ChooseInNextMenu(QStringLiteral("Titel"));
+    Control<QPushButton>("Button1007").click();
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "Erst Position ausw\xE4hlen vor der eingef\xFCgt werden soll!");
+    EXPECT_EQ(document.ProjectData().GetCount(), 4u);
+}
+
+TEST_F(PlavoraExeViewTest, EditsByButtonAndByDoubleClick)
+{
+    OpenProject();
+    SelectRows({1});
+    Control<QPushButton>("Button1003").click();
+    EXPECT_EQ(Rows()[1], "1.1 Steckdose bearbeitet");
+
+    // A double click on the amount column does nothing; elsewhere it edits the clicked row's position.
+    emit List().itemDoubleClicked(List().topLevelItem(4), 0);
+    QApplication::processEvents();
+    EXPECT_EQ(Rows()[2], "1.2 Rahmen");
+    emit List().itemDoubleClicked(List().topLevelItem(4), 2);
+    QApplication::processEvents();
+    EXPECT_EQ(Rows()[2], "1.2 Rahmen bearbeitet");
+    EXPECT_EQ(Rows().size(), 4u); // the edited position has one line now
+}
+
+TEST_F(PlavoraExeViewTest, DeletesTheSelectedPositionsAfterAsking)
+{
+    OpenProject();
+    document.ClearModifiedFlag();
+    SelectRows({1, 3});
+    messages.QueueAnswer(MessageAnswer::Yes);
+    Control<QPushButton>("Button1004").click();
+    EXPECT_EQ(Texts(document.ProjectData()), (Strings{"K\xFC" "che", "Summe ab 0"}));
+    EXPECT_EQ(Rows(), (Strings{"1* K\xFC" "che", "* Summe ab 0"}));
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(Control<QLineEdit>("Edit1044").text(), QStringLiteral("0.00"));
+
+    Control<QPushButton>("Button1004").click();
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(messages.Shown()[1].text, "Keine Positionen markiert!");
+}
+
+TEST_F(PlavoraExeViewTest, CopiesCutsAndPastesThroughTheClipboard)
+{
+    OpenProject();
+    EXPECT_FALSE(view->HandlesCommand(CommandId::EditPaste));
+    EXPECT_FALSE(view->OnCommand(CommandId::EditPaste));
+
+    SelectRows({1, 2});
+    ASSERT_TRUE(view->OnCommand(CommandId::EditCopy));
+    EXPECT_TRUE(view->HandlesCommand(CommandId::EditPaste));
+
+    // Pasted before the title sum, in their copied order.
+    SelectRows({5});
+    messages.QueueAnswer(MessageAnswer::Yes);
+    ASSERT_TRUE(view->OnCommand(CommandId::EditPaste));
+    EXPECT_EQ(Texts(document.ProjectData()),
+              (Strings{"K\xFC" "che", "Steckdose", "Rahmen", "Steckdose", "Rahmen", "Summe ab 0"}));
+    EXPECT_EQ(Rows()[5], "1.3 Steckdose");
+    EXPECT_EQ(Control<QLineEdit>("Edit1044").text(), QStringLiteral("13.00"));
+
+    // Cut the title sum and paste it at the end of another title: it is rebuilt for its new place.
+    SelectRows({static_cast<int>(Rows().size()) - 1});
+    ASSERT_TRUE(view->OnCommand(CommandId::EditCut));
+    EXPECT_EQ(document.ProjectData().GetCount(), 5u);
+    ASSERT_TRUE(view->OnCommand(CommandId::AddTitle));
+    List().clearSelection();
+    messages.QueueAnswer(MessageAnswer::Yes);
+    ASSERT_TRUE(view->OnCommand(CommandId::EditPaste));
+    EXPECT_EQ(Texts(document.ProjectData()).back(), "Summe ab 5");
+    EXPECT_EQ(messages.Shown().back().text,
+              "Keine Position markiert, vor der eingef\xFCgt werden soll !\n\nAm Ende hinzuf\xFCgen?");
+}
+
+TEST_F(PlavoraExeViewTest, PicturesFollowThePriceDisplayModeAndTheWorstStatus)
+{
+    OpenProject();
+    document.SetPriceDisplayMode(8);
+    listtest::BlobSpec failed;
+    failed.Status = 2;
+    document.ProjectData().AppendPosition(listtest::Blob(failed));
+    document.RefreshAllViews();
+
+    EXPECT_TRUE(Control<QLineEdit>("Edit1044").text().isEmpty());
+    EXPECT_TRUE(List().topLevelItem(1)->text(6).isEmpty());
+    const auto shows = [](const QPushButton& button, const QImage& picture) {
+        return button.icon().pixmap(picture.size()).toImage().convertToFormat(QImage::Format_RGB32) ==
+               picture.convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_FALSE(pictures.NoPricePicture.isNull());
+    EXPECT_TRUE(shows(Control<QPushButton>("Button1083"), pictures.NoPricePicture));
+    EXPECT_TRUE(shows(Control<QPushButton>("Button1099"), pictures.VatPicture));
+    EXPECT_EQ(Control<CStatusLight>("Light1006").FillColour(), ProjectLightColour::Red);
+
+    document.SetPriceDisplayMode(2);
+    document.RefreshAllViews();
+    EXPECT_TRUE(shows(Control<QPushButton>("Button1083"), pictures.PurchasePricePicture));
+    EXPECT_TRUE(shows(Control<QPushButton>("Button1099"), pictures.NoVatPicture));
+}
+
+} // namespace
