@@ -25,6 +25,13 @@ int CProjectData::AppendPosition(const CDataBlock& bytes)
     return 1;
 }
 
+int CProjectData::AppendPosition(CDataBlock&& bytes)
+{
+    Positions.push_back(NewEntry(std::move(bytes), 0));
+    LastChange = Appended;
+    return 1;
+}
+
 int CProjectData::InsertPositionAt(std::size_t index, const CDataBlock& bytes)
 {
     CDataBlock copy;

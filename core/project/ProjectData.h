@@ -20,6 +20,8 @@ public:
 
     // Each copies the bytes and returns 1, or 0 when the index is bad or the copy fails (nothing changes).
     int AppendPosition(const CDataBlock& bytes);
+    // Takes the block over without copying it (reading a project file); 1.
+    int AppendPosition(CDataBlock&& bytes);
     int InsertPositionAt(std::size_t index, const CDataBlock& bytes);
     int ReplacePositionAt(std::size_t index, const CDataBlock& bytes);
     int RemovePositionAt(std::size_t index);

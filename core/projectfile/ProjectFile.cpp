@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 
 #include <cstdint>
+#include <utility>
 #include <cstring>
 #include <string>
 
@@ -70,7 +71,7 @@ ReadResult ReadPositions(CMemStream& stream, CProjectData& project)
         if (!block.Allocate(static_cast<std::size_t>(size)))
             return ReadResult::OutOfMemory;
         stream.Read(block.GetData(), static_cast<std::size_t>(size));
-        if (!project.AppendPosition(block))
+        if (!project.AppendPosition(std::move(block)))
             return ReadResult::OutOfMemory;
     }
     return ReadResult::Done;

@@ -1,30 +1,11 @@
 #include "core/stream/Checksum.h"
 
-#include <array>
+#include <zlib.h>
 
-namespace {
-
-constexpr std::array<std::uint32_t, 256> MakeTable()
-{
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int bit = 0; bit < 8; ++bit)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}
-
-constexpr std::array<std::uint32_t, 256> Table = MakeTable();
-static_assert(Table[1] == 0x77073096u && Table[255] == 0x2D02EF8Du);
-
-} // namespace
-
+// zlib inverts the register before and after; inverting its start value and its result cancels both,
+// which leaves the plain table CRC started at 0. zlib's tuned loop is several times faster than a
+// byte-wise table walk, and the checksum covers the whole project file on every open and save.
 std::uint32_t ProjectChecksum(const unsigned char* data, std::size_t size)
 {
-    std::uint32_t c = 0;
-    for (std::size_t i = 0; i < size; ++i)
-        c = (c >> 8) ^ Table[(c ^ data[i]) & 0xFF];
-    return c;
+    return ~static_cast<std::uint32_t>(crc32_z(0xFFFFFFFFul, data, size));
 }
