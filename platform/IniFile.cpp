@@ -5,6 +5,7 @@
 #include "platform/Numbers.h"
 
 #include <optional>
+#include <utility>
 #include <string>
 
 namespace platform {
@@ -82,29 +83,10 @@ std::vector<std::string> SplitLines(std::string_view bytes)
     return lines;
 }
 
-// Lines [header, end) of the first section of that name; the header itself is the first line.
-struct SectionRange {
-    std::size_t header;
-    std::size_t end;
-};
-
-std::optional<SectionRange> FindSection(const std::vector<std::string>& lines, std::string_view section)
+// The key line of a block, after its header; none when the key is absent.
+std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, std::string_view key)
 {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const ParsedLine parsed = ParseLine(lines[i]);
-        if (parsed.kind != LineKind::Section || !EqualsNoCase(parsed.name, section))
-            continue;
-        std::size_t end = i + 1;
-        while (end < lines.size() && ParseLine(lines[end]).kind != LineKind::Section)
-            ++end;
-        return SectionRange{i, end};
-    }
-    return std::nullopt;
-}
-
-std::optional<std::size_t> FindKey(const std::vector<std::string>& lines, SectionRange range, std::string_view key)
-{
-    for (std::size_t i = range.header + 1; i < range.end; ++i) {
+    for (std::size_t i = 1; i < lines.size(); ++i) {
         const ParsedLine parsed = ParseLine(lines[i]);
         if (parsed.kind == LineKind::Key && EqualsNoCase(parsed.name, key))
             return i;
@@ -118,21 +100,48 @@ IniFile::IniFile(std::filesystem::path path) : m_path(std::move(path))
 {
     if (const auto bytes = ReadWholeFile(m_path)) {
         m_exists = true;
-        m_lines = SplitLines(*bytes);
+        for (std::string& line : SplitLines(*bytes)) {
+            const ParsedLine parsed = ParseLine(line);
+            if (parsed.kind == LineKind::Section)
+                m_blocks.push_back({ToLowerAnsi(parsed.name), true, {}});
+            else if (m_blocks.empty())
+                m_blocks.emplace_back();
+            m_blocks.back().lines.push_back(std::move(line));
+        }
+        RebuildIndex();
     } else {
         std::error_code error;
         m_unreadable = std::filesystem::exists(m_path, error) || error;
     }
 }
 
+void IniFile::RebuildIndex()
+{
+    m_firstBlockOf.clear();
+    for (std::size_t i = 0; i < m_blocks.size(); ++i)
+        if (m_blocks[i].isSection)
+            m_firstBlockOf.emplace(m_blocks[i].foldedName, i); // the first section of a name wins
+}
+
+const IniFile::Block* IniFile::FindBlock(std::string_view section) const
+{
+    const auto found = m_firstBlockOf.find(ToLowerAnsi(Trim(section)));
+    return found == m_firstBlockOf.end() ? nullptr : &m_blocks[found->second];
+}
+
+IniFile::Block* IniFile::FindBlock(std::string_view section)
+{
+    return const_cast<Block*>(std::as_const(*this).FindBlock(section));
+}
+
 std::string IniFile::GetString(std::string_view section, std::string_view key, std::string_view defaultValue,
                                std::size_t bufferSize) const
 {
     std::string_view value;
-    const auto range = FindSection(m_lines, section);
-    const auto line = range ? FindKey(m_lines, *range, key) : std::nullopt;
+    const Block* block = FindBlock(section);
+    const auto line = block ? FindKey(block->lines, key) : std::nullopt;
     if (line) {
-        value = StripQuotes(ParseLine(m_lines[*line]).value);
+        value = StripQuotes(ParseLine(block->lines[*line]).value);
     } else {
         // The profile functions drop trailing blanks of the default.
         value = defaultValue;
@@ -146,11 +155,11 @@ std::string IniFile::GetString(std::string_view section, std::string_view key, s
 
 int IniFile::GetInt(std::string_view section, std::string_view key, int defaultValue) const
 {
-    const auto range = FindSection(m_lines, section);
-    const auto line = range ? FindKey(m_lines, *range, key) : std::nullopt;
+    const Block* block = FindBlock(section);
+    const auto line = block ? FindKey(block->lines, key) : std::nullopt;
     if (!line)
         return defaultValue;
-    const std::string_view value = StripQuotes(ParseLine(m_lines[*line]).value);
+    const std::string_view value = StripQuotes(ParseLine(block->lines[*line]).value);
     // An empty value counts as absent, as with GetPrivateProfileInt.
     return value.empty() ? defaultValue : ParseInt(value);
 }
@@ -158,11 +167,11 @@ int IniFile::GetInt(std::string_view section, std::string_view key, int defaultV
 std::vector<std::string> IniFile::Keys(std::string_view section) const
 {
     std::vector<std::string> keys;
-    const auto range = FindSection(m_lines, section);
-    if (!range)
+    const Block* block = FindBlock(section);
+    if (!block)
         return keys;
-    for (std::size_t i = range->header + 1; i < range->end; ++i) {
-        const ParsedLine parsed = ParseLine(m_lines[i]);
+    for (std::size_t i = 1; i < block->lines.size(); ++i) {
+        const ParsedLine parsed = ParseLine(block->lines[i]);
         if (parsed.kind != LineKind::Key)
             continue;
         bool known = false;
@@ -176,32 +185,34 @@ std::vector<std::string> IniFile::Keys(std::string_view section) const
 
 bool IniFile::HasSection(std::string_view section) const
 {
-    return FindSection(m_lines, section).has_value();
+    return FindBlock(section) != nullptr;
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
     const std::string keyText = OneLine(Trim(key));
     const std::string valueText = OneLine(value);
-    const auto range = FindSection(m_lines, section);
-    if (!range) {
-        if (!m_lines.empty() && !Trim(m_lines.back()).empty())
-            m_lines.emplace_back();
-        m_lines.push_back("[" + OneLine(section) + "]");
-        m_lines.push_back(keyText + "=" + valueText);
+    Block* block = FindBlock(section);
+    if (!block) {
+        if (!m_blocks.empty() && !Trim(m_blocks.back().lines.back()).empty())
+            m_blocks.back().lines.emplace_back();
+        const std::string header = "[" + OneLine(section) + "]";
+        m_blocks.push_back({ToLowerAnsi(ParseLine(header).name), true, {header, keyText + "=" + valueText}});
+        m_firstBlockOf.emplace(m_blocks.back().foldedName, m_blocks.size() - 1);
         return;
     }
-    if (const auto line = FindKey(m_lines, *range, key)) {
+    std::vector<std::string>& lines = block->lines;
+    if (const auto line = FindKey(lines, key)) {
         // The key keeps the spelling the file gave it.
-        const std::string existingKey(ParseLine(m_lines[*line]).name);
-        m_lines[*line] = existingKey + "=" + valueText;
+        const std::string existingKey(ParseLine(lines[*line]).name);
+        lines[*line] = existingKey + "=" + valueText;
         return;
     }
-    std::size_t insertAt = range->header + 1;
-    for (std::size_t i = range->header + 1; i < range->end; ++i)
-        if (ParseLine(m_lines[i]).kind == LineKind::Key)
+    std::size_t insertAt = 1;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (ParseLine(lines[i]).kind == LineKind::Key)
             insertAt = i + 1;
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt), keyText + "=" + valueText);
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(insertAt), keyText + "=" + valueText);
 }
 
 void IniFile::WriteInt(std::string_view section, std::string_view key, int value)
@@ -211,17 +222,19 @@ void IniFile::WriteInt(std::string_view section, std::string_view key, int value
 
 void IniFile::DeleteKey(std::string_view section, std::string_view key)
 {
-    const auto range = FindSection(m_lines, section);
-    const auto line = range ? FindKey(m_lines, *range, key) : std::nullopt;
+    Block* block = FindBlock(section);
+    const auto line = block ? FindKey(block->lines, key) : std::nullopt;
     if (line)
-        m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(*line));
+        block->lines.erase(block->lines.begin() + static_cast<std::ptrdiff_t>(*line));
 }
 
 void IniFile::DeleteSection(std::string_view section)
 {
-    if (const auto range = FindSection(m_lines, section))
-        m_lines.erase(m_lines.begin() + static_cast<std::ptrdiff_t>(range->header),
-                      m_lines.begin() + static_cast<std::ptrdiff_t>(range->end));
+    const auto found = m_firstBlockOf.find(ToLowerAnsi(Trim(section)));
+    if (found == m_firstBlockOf.end())
+        return;
+    m_blocks.erase(m_blocks.begin() + static_cast<std::ptrdiff_t>(found->second));
+    RebuildIndex();
 }
 
 bool IniFile::Save() const
@@ -229,10 +242,11 @@ bool IniFile::Save() const
     if (m_unreadable)
         return false;
     std::string bytes;
-    for (const std::string& line : m_lines) {
-        bytes += line;
-        bytes += "\r\n";
-    }
+    for (const Block& block : m_blocks)
+        for (const std::string& line : block.lines) {
+            bytes += line;
+            bytes += "\r\n";
+        }
     return WriteFileAtomic(m_path, bytes);
 }
 

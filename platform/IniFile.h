@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -51,10 +52,23 @@ public:
                               std::string_view value);
 
 private:
+    // The lines of one section, its header first; the lines before the first header form a block
+    // without a header. Keeping sections apart makes a lookup independent of the file's size.
+    struct Block {
+        std::string foldedName; // the section name folded to lower case; empty for the leading block
+        bool isSection = false;
+        std::vector<std::string> lines; // without line ends
+    };
+
+    const Block* FindBlock(std::string_view section) const;
+    Block* FindBlock(std::string_view section);
+    void RebuildIndex();
+
     std::filesystem::path m_path;
     bool m_exists = false;
     bool m_unreadable = false; // present on construction but not readable
-    std::vector<std::string> m_lines; // without line ends
+    std::vector<Block> m_blocks;
+    std::unordered_map<std::string, std::size_t> m_firstBlockOf; // folded section name -> first block
 };
 
 } // namespace platform
