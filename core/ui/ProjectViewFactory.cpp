@@ -1,8 +1,12 @@
 #include "core/ui/ProjectViewFactory.h"
 
-#include "core/ui/PositionListPlaceholder.h"
+#include "core/ui/PlavoraExeApp.h"
+#include "core/ui/listview/PlavoraExeView.h"
 
-ProjectView* CreateProjectView(CPlavoraExeDoc& document, CPlavoraExeApp&, QWidget* parent)
+ProjectView* CreateProjectView(CPlavoraExeDoc& document, CPlavoraExeApp& application, QWidget* parent)
 {
-    return new PositionListPlaceholder(document, parent);
+    return new CPlavoraExeView(document,
+                               {application.PlugIns(), application.Registry(), application.Settings(),
+                                application.Discounts(), application.ColorScheme(), application.Pictures()},
+                               parent);
 }
