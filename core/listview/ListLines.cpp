@@ -10,6 +10,8 @@
 #include "core/strings/ErrorMessage.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* SourceFile = "PlavoraExeView";
@@ -40,11 +42,25 @@ DescriptionLineArray DescriptionLinesOf(const PositionEntry& entry)
     return std::move(common.Lines);
 }
 
-void SetDescription(ListLine& line, const DescriptionLine& description)
+void SetDescription(ListLine& line, DescriptionLine&& description)
 {
-    line.Texts[ListColumnIndex::Description] = description.Text;
-    line.Texts[ListColumnIndex::Programme] = description.Detail1;
-    line.Texts[ListColumnIndex::Colour] = description.Detail2;
+    line.Texts[ListColumnIndex::Description] = std::move(description.Text);
+    line.Texts[ListColumnIndex::Programme] = std::move(description.Detail1);
+    line.Texts[ListColumnIndex::Colour] = std::move(description.Detail2);
+}
+
+// The description lines of every position, and how many rows the list needs at most for them.
+std::vector<DescriptionLineArray> DescriptionsOf(const CProjectData& project, std::size_t& rowsNeeded)
+{
+    std::vector<DescriptionLineArray> descriptions;
+    descriptions.reserve(project.GetCount());
+    rowsNeeded = 0;
+    for (const PositionEntry& entry : project.GetPositions()) {
+        descriptions.push_back(DescriptionLinesOf(entry));
+        // One row even without a description, and at most one empty row before it.
+        rowsNeeded += std::max<std::size_t>(descriptions.back().size(), 1) + 1;
+    }
+    return descriptions;
 }
 
 ColorRef ProjectLightOf(bool anyError, bool anyIncomplete)
@@ -73,7 +89,10 @@ ListContent BuildListContent(const CProjectData& project, const CDiscountSetting
     double total = 0;
     CPrintDataBuilder(project, discounts).CreatePrintPositionData(rows, priceDisplayMode, total, nullptr, nullptr);
 
+    std::size_t rowsNeeded = 0;
+    std::vector<DescriptionLineArray> descriptions = DescriptionsOf(project, rowsNeeded);
     ListContent content;
+    content.Lines.reserve(rowsNeeded);
     bool anyError = false;
     bool anyIncomplete = false;
     bool emptyRowPending = false;
@@ -96,15 +115,15 @@ ListContent BuildListContent(const CProjectData& project, const CDiscountSetting
             first.Texts[ListColumnIndex::UnitPrice] = row.UnitPriceText;
             first.Texts[ListColumnIndex::Total] = row.TotalText;
         }
-        const DescriptionLineArray lines = DescriptionLinesOf(*project.GetPosition(i));
+        DescriptionLineArray& lines = descriptions[i];
         if (!lines.empty())
-            SetDescription(first, lines.front());
+            SetDescription(first, std::move(lines.front()));
         content.Lines.push_back(std::move(first));
         for (std::size_t l = 1; l < lines.size(); ++l) {
             ListLine& further = content.Lines.emplace_back();
             further.Position = static_cast<int>(i);
             further.Bold = kind.Bold;
-            SetDescription(further, lines[l]);
+            SetDescription(further, std::move(lines[l]));
         }
     }
     if (IsPriceShown(priceDisplayMode))

@@ -44,10 +44,10 @@ const std::vector<ListColumn>& PositionListColumns()
     return columns;
 }
 
-Qt::Alignment ColumnAlignment(int column)
+// Left is the rows' default alignment.
+bool IsRightAligned(int column)
 {
-    return (PositionListColumns()[static_cast<std::size_t>(column)].RightAligned ? Qt::AlignRight : Qt::AlignLeft) |
-           Qt::AlignVCenter;
+    return PositionListColumns()[static_cast<std::size_t>(column)].RightAligned;
 }
 
 QString ControlName(const char* kind, int id)
@@ -136,48 +136,17 @@ void CPlavoraExeView::CreateControls()
     layout->addWidget(m_list, 1);
 
     auto* bottom = new QHBoxLayout;
-    const struct {
-        int id;
-        const char* text;
-    } buttons[] = {
-        {ListCommand::AddButton, "Hinzufügen"},
-        {ListCommand::InsertButton, "Einfügen"},
-        {ListCommand::EditButton, "Bearbeiten"},
-        {ListCommand::DeleteButton, "Löschen"},
-        {ListCommand::ChangeProgramColorButton, "Programm/Farbe ändern"},
-        {ListCommand::ChangeFunctionsButton, "Funktion ändern"},
-    };
-    for (const auto& button : buttons) {
-        CColorButton* control =
-            MakeColorButton(scheme, QString::fromUtf8(button.text), ControlName("Button", button.id), this);
-        connect(control, &QPushButton::clicked, this, [this, id = button.id] { OnCommand(id); });
-        bottom->addWidget(control);
-    }
+    bottom->addLayout(CreateButtons());
     bottom->addStretch();
     bottom->addWidget(CreateStatusBox());
-
-    m_priceButton = new QPushButton(this);
-    m_priceButton->setObjectName(ControlName("Button", CommandId::PriceDisplayMode));
-    connect(m_priceButton, &QPushButton::clicked, this, [this] { m_document.OnPriceDisplayMode(); });
-    m_vatButton = new QPushButton(this);
-    m_vatButton->setObjectName(ControlName("Button", CommandId::ToggleVat));
-    connect(m_vatButton, &QPushButton::clicked, this, [this] { m_document.OnToggleVat(); });
-    bottom->addWidget(m_priceButton);
-    bottom->addWidget(m_vatButton);
-
-    auto* totalLabel = new QLabel(QStringLiteral("Gesamtpreis"), this);
-    totalLabel->setObjectName(ControlName("Static", 1140));
-    m_total = new QLineEdit(this);
-    m_total->setObjectName(ControlName("Edit", 1044));
-    m_total->setReadOnly(true);
-    m_total->setAlignment(Qt::AlignRight);
-    m_currency = new QLabel(QStringLiteral("EUR"), this);
-    m_currency->setObjectName(ControlName("Static", 1141));
-    bottom->addWidget(totalLabel);
-    bottom->addWidget(m_total);
-    bottom->addWidget(m_currency);
+    bottom->addLayout(CreateTotals());
     layout->addLayout(bottom);
+    CreateShortcuts();
+}
 
+// The accelerators of copy, cut and paste.
+void CPlavoraExeView::CreateShortcuts()
+{
     const struct {
         QKeySequence keys;
         int command;
@@ -194,6 +163,63 @@ void CPlavoraExeView::CreateControls()
         control->setContext(Qt::WidgetWithChildrenShortcut);
         connect(control, &QShortcut::activated, this, [this, command = shortcut.command] { OnCommand(command); });
     }
+}
+
+QLayout* CPlavoraExeView::CreateButtons()
+{
+    const struct {
+        int id;
+        const char* text;
+    } buttons[] = {
+        {ListCommand::AddButton, "Hinzufügen"},
+        {ListCommand::InsertButton, "Einfügen"},
+        {ListCommand::EditButton, "Bearbeiten"},
+        {ListCommand::DeleteButton, "Löschen"},
+        {ListCommand::ChangeProgramColorButton, "Programm/Farbe ändern"},
+        {ListCommand::ChangeFunctionsButton, "Funktion ändern"},
+    };
+    constexpr int ButtonsPerRow = 3;
+    auto* grid = new QGridLayout;
+    int index = 0;
+    for (const auto& button : buttons) {
+        CColorButton* control = MakeColorButton(m_environment.Scheme, QString::fromUtf8(button.text),
+                                                ControlName("Button", button.id), this);
+        connect(control, &QPushButton::clicked, this, [this, id = button.id] { OnCommand(id); });
+        grid->addWidget(control, index / ButtonsPerRow, index % ButtonsPerRow);
+        ++index;
+    }
+    return grid;
+}
+
+// The price and VAT picture buttons over the project total and its currency.
+QLayout* CPlavoraExeView::CreateTotals()
+{
+    m_priceButton = new QPushButton(this);
+    m_priceButton->setObjectName(ControlName("Button", CommandId::PriceDisplayMode));
+    connect(m_priceButton, &QPushButton::clicked, this, [this] { m_document.OnPriceDisplayMode(); });
+    m_vatButton = new QPushButton(this);
+    m_vatButton->setObjectName(ControlName("Button", CommandId::ToggleVat));
+    connect(m_vatButton, &QPushButton::clicked, this, [this] { m_document.OnToggleVat(); });
+
+    auto* totalLabel = new QLabel(QStringLiteral("Gesamtpreis"), this);
+    totalLabel->setObjectName(ControlName("Static", 1140));
+    m_total = new QLineEdit(this);
+    m_total->setObjectName(ControlName("Edit", 1044));
+    m_total->setReadOnly(true);
+    m_total->setAlignment(Qt::AlignRight);
+    m_currency = new QLabel(QStringLiteral("EUR"), this);
+    m_currency->setObjectName(ControlName("Static", 1141));
+
+    auto* grid = new QGridLayout;
+    auto* pictures = new QHBoxLayout;
+    pictures->addStretch();
+    pictures->addWidget(m_priceButton);
+    pictures->addWidget(m_vatButton);
+    grid->addLayout(pictures, 0, 0, 1, 3);
+    grid->addWidget(totalLabel, 1, 0);
+    grid->addWidget(m_total, 1, 1);
+    grid->addWidget(m_currency, 1, 2);
+    return grid;
 }
 
 QWidget* CPlavoraExeView::CreateStatusBox()
@@ -266,7 +292,8 @@ void CPlavoraExeView::FillRows()
             const std::string& text = line.Texts[static_cast<std::size_t>(column)];
             if (!text.empty())
                 item->setText(column, platform::FromAnsi(text));
-            item->setTextAlignment(column, ColumnAlignment(column));
+            if (IsRightAligned(column))
+                item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
             if (line.Bold)
                 item->setFont(column, bold);
         }

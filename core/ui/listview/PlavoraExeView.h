@@ -18,6 +18,7 @@ class CColorListCtrl;
 class CPlavoraExeDoc;
 class CStatusLight;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -48,15 +49,15 @@ public:
     // Has the row's position edited by its plug-in; nothing for an empty row.
     void EditPositionAt(int row);
 
-    // The rows as the list shows them.
-    const std::vector<ListLine>& Lines() const { return m_content.Lines; }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
+    QLayout* CreateButtons();
     QWidget* CreateStatusBox();
+    QLayout* CreateTotals();
+    void CreateShortcuts();
     void SetColumnWidths();
     void FillRows();
     void SelectRows(const std::vector<int>& rows);

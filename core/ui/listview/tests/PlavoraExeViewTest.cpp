@@ -3,6 +3,7 @@
 
 #include "core/colors/ColorScheme.h"
 #include "core/colorui/ColorListCtrl.h"
+#include "core/colorui/IconMenu.h"
 #include "core/colorui/StatusLight.h"
 #include "core/document/DocumentHost.h"
 #include "core/document/PlavoraExeDoc.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -195,6 +197,59 @@ TEST_F(PlavoraExeViewTest, ColumnsShareTheListWidthAsConfigured)
     for (int column = 0; column < 7; ++column)
         EXPECT_EQ(List().columnWidth(column),
                   static_cast<int>(host.settings.ColumnWidths2[static_cast<std::size_t>(column)] * (width * 0.01)));
+}
+
+TEST_F(PlavoraExeViewTest, GrowingWindowWidensTheListAndKeepsTheControlsAtTheBottom)
+{
+    OpenProject();
+    view->resize(800, 400);
+    QApplication::processEvents();
+    const QRect listBefore = List().geometry();
+    view->resize(1100, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(List().width() - listBefore.width(), 300);
+    EXPECT_EQ(List().height() - listBefore.height(), 300);
+    // The buttons at the bottom left, the totals at the bottom right.
+    const QWidget& button = Control<QPushButton>("Button1004");
+    const QWidget& total = Control<QLineEdit>("Edit1044");
+    EXPECT_LT(button.mapTo(view.get(), QPoint(0, 0)).x(), 30);
+    EXPECT_GT(button.mapTo(view.get(), QPoint(0, button.height())).y(), 670);
+    EXPECT_GT(total.mapTo(view.get(), QPoint(total.width(), total.height())).x(), 1000);
+    EXPECT_GT(total.mapTo(view.get(), QPoint(total.width(), total.height())).y(), 670);
+}
+
+TEST_F(PlavoraExeViewTest, AppendScrollsToTheEndAndOtherChangesKeepTheScrollPosition)
+{
+    for (int i = 0; i < 100; ++i)
+        document.ProjectData().AppendPosition(listtest::Free("P" + std::to_string(i)));
+    view = std::make_unique<CPlavoraExeView>(document, environment);
+    view->resize(700, 300);
+    view->show();
+    QApplication::processEvents();
+    QScrollBar& scrollBar = *List().verticalScrollBar();
+    scrollBar.setValue(10);
+
+    SelectRows({12});
+    view->OnCommand(ListCommand::EditButton);
+    EXPECT_EQ(scrollBar.value(), 10);
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{12}));
+
+    view->OnCommand(CommandId::AddTitle);
+    EXPECT_EQ(scrollBar.value(), scrollBar.maximum());
+    EXPECT_GT(scrollBar.maximum(), 10);
+}
+
+TEST_F(PlavoraExeViewTest, MenuOfKindsTakesTheSchemesMenuColours)
+{
+    scheme.HasMenuColours = true;
+    scheme.MenuBackground = 0x00FFEEDD;
+    scheme.MenuText = 0x00112233;
+    OpenProject();
+    ChooseInNextMenu(QStringLiteral("Titelsumme"));
+    Control<QPushButton>("Button1002").click();
+    EXPECT_EQ(CIconMenu::Settings().MenuBackground, QColor(0xDD, 0xEE, 0xFF));
+    EXPECT_EQ(CIconMenu::Settings().TextColour, QColor(0x33, 0x22, 0x11));
+    EXPECT_EQ(Texts(document.ProjectData()).back(), "Summe");
 }
 
 TEST_F(PlavoraExeViewTest, SelectingOneRowSelectsTheWholePosition)
