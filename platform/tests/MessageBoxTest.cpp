@@ -2,6 +2,7 @@
 
 #include "platform/QtText.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,6 +22,7 @@ struct BoxClicker {
     QString text;
     QString caption;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttonTexts;
 
     void ClickWhenShown()
     {
@@ -33,6 +35,9 @@ struct BoxClicker {
             text = box->text();
             caption = box->windowTitle();
             icon = box->icon();
+            for (QAbstractButton* shown : box->buttons())
+                buttonTexts << shown->text();
+            buttonTexts.sort();
             box->button(button)->click();
         });
     }
@@ -47,6 +52,7 @@ TEST(DefaultMessageHandler, ShowsAMessageBoxAndReturnsTheClickedButton)
     EXPECT_EQ(QString::fromUtf8("Datei löschen?"), clicker.text);
     EXPECT_EQ("Plavora", clicker.caption);
     EXPECT_EQ(QMessageBox::Warning, clicker.icon);
+    EXPECT_EQ(QStringList({"&Ja", "&Nein", "Abbrechen"}), clicker.buttonTexts);
 }
 
 TEST(DefaultMessageHandler, MapsEveryAnswer)
