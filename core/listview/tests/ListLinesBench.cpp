@@ -1,0 +1,39 @@
+#include "core/listview/ListLines.h"
+#include "core/listview/tests/ListTestPlugIns.h"
+#include "core/prices/DiscountSettings.h"
+#include "core/project/ProjectData.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Sections of a title, 18 positions of three description lines and the title sum.
+void FillProject(CProjectData& project, int positions)
+{
+    project.NumberingScheme.Rules[0] = {"#", 1, 1, "."};
+    listtest::BlobSpec position;
+    position.Lines = {"Rahmen 1-fach", "Schalter", "Wippe"};
+    position.Amount = 2;
+    position.Price = 12.5;
+    for (int index = 0; index < positions;) {
+        project.AppendPosition(listtest::Title("Raum"));
+        ++index;
+        for (int i = 0; i < 18 && index < positions; ++i, ++index)
+            project.AppendPosition(listtest::Blob(position));
+        project.AppendPosition(listtest::TitleSum());
+        ++index;
+    }
+}
+
+// The rows of the position list, as every change of the project rebuilds them.
+void ListRows(benchmark::State& state)
+{
+    CProjectData project;
+    FillProject(project, static_cast<int>(state.range(0)));
+    CDiscountSettings discounts;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildListContent(project, discounts, 4));
+}
+BENCHMARK(ListRows)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+} // namespace
