@@ -42,10 +42,12 @@ struct Dialogs : AppDialogs {
     bool EditDefaults(CProgramSettings&) override { return false; }
     void EditForms() override {}
     std::optional<fs::path> AskOpenFileName(const fs::path&) override { return std::nullopt; }
-    std::optional<fs::path> AskSaveFileName(const fs::path&, const std::string&) override { return std::nullopt; }
+    std::optional<fs::path> AskSaveFileName(const fs::path&, const std::string&) override { return saveAs; }
     bool EditProjectInfo(CProjectData&) override { return true; }
     bool ChoosePriceDisplay(int&, bool&) override { return false; }
     void ShowProjectParts(const UnitDataArray&, bool) override {}
+
+    std::optional<fs::path> saveAs;
 };
 
 // Chooses the item with the text in the popup menu that the next command opens.
@@ -84,6 +86,30 @@ DialogScript::Step TypeText(const char* text)
 
 class ListViewInAppTest : public ::testing::Test {
 protected:
+    // A title, a free position, a text line and the title's sum, each through its plug-in's dialog.
+    void AddOneOfEveryKind()
+    {
+        script.Then(TypeText("Küche"));
+        ASSERT_TRUE(app.RouteCommand(CommandId::AddTitle));
+        script.Then(FreePosition("2", "10.00", "Steckdose"));
+        ChooseInNextMenu(QStringLiteral("Freie Position"));
+        Button(1002).click();
+        script.Then(TypeText("bauseits"));
+        ChooseInNextMenu(QStringLiteral("Textzeile"));
+        Button(1002).click();
+        ASSERT_TRUE(app.RouteCommand(CommandId::AddTitleSum));
+        EXPECT_TRUE(script.Done());
+    }
+
+    std::vector<std::string> PositionBytes() const
+    {
+        std::vector<std::string> blobs;
+        for (const PositionEntry& entry : document->ProjectData().GetPositions())
+            blobs.emplace_back(reinterpret_cast<const char*>(entry.Data.GetData()),
+                               static_cast<std::size_t>(entry.Data.GetSize()));
+        return blobs;
+    }
+
     ListViewInAppTest() { QApplication::clipboard()->clear(); }
 
     // A copy of the built program folder with the edition library, the plug-ins and the demo data.
@@ -168,16 +194,7 @@ TEST_F(ListViewInAppTest, AddEditCopyPasteAndDeletePositionsWithTheRealPlugIns)
     Start();
     // A title from the tool bar, a free position and a text line from the menu of "Hinzufügen", and the
     // title's sum from the tool bar.
-    script.Then(TypeText("Küche"));
-    ASSERT_TRUE(app.RouteCommand(CommandId::AddTitle));
-    script.Then(FreePosition("2", "10.00", "Steckdose"));
-    ChooseInNextMenu(QStringLiteral("Freie Position"));
-    Button(1002).click();
-    script.Then(TypeText("bauseits"));
-    ChooseInNextMenu(QStringLiteral("Textzeile"));
-    Button(1002).click();
-    ASSERT_TRUE(app.RouteCommand(CommandId::AddTitleSum));
-    EXPECT_TRUE(script.Done());
+    AddOneOfEveryKind();
     EXPECT_EQ(Rows(), (Strings{"1|K\xFC" "che|", "1.1|Steckdose|20.00", "|bauseits|", "|Titelsumme 1:|20.00"}));
     EXPECT_EQ(Total(), QStringLiteral("20.00"));
     EXPECT_TRUE(document->IsModified());
@@ -221,6 +238,29 @@ TEST_F(ListViewInAppTest, AddEditCopyPasteAndDeletePositionsWithTheRealPlugIns)
     EXPECT_EQ(Rows(), (Strings{"1|K\xFC" "che|", "1.1|Steckdose|25.00", "|Titelsumme 1:|25.00"}));
     EXPECT_EQ(messages.Shown().size(), 2u); // the two questions, nothing else
     EXPECT_EQ(script.Unscripted(), 0);
+}
+
+TEST_F(ListViewInAppTest, AProjectOfEveryKindIsSavedAndReopenedWithIdenticalPositions)
+{
+    Start();
+    AddOneOfEveryKind();
+    const std::vector<std::string> added = PositionBytes();
+    const Strings rows = Rows();
+    ASSERT_EQ(added.size(), 4u);
+
+    dialogs.saveAs = folder / "Projekte" / "Alle Arten.spr";
+    ASSERT_TRUE(app.Documents()->OnFileSave(*document));
+    EXPECT_FALSE(document->IsModified());
+    ASSERT_TRUE(app.Documents()->CloseDocument(*document));
+
+    document = app.Documents()->OpenDocumentFile(*dialogs.saveAs);
+    ASSERT_NE(document, nullptr);
+    view = dynamic_cast<CPlavoraExeView*>(&app.Documents()->ActiveFrame()->View());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(PositionBytes(), added); // every plug-in rebuilt its positions on opening
+    EXPECT_EQ(Rows(), rows);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(messages.Shown().size(), 0u);
 }
 
 } // namespace
