@@ -1,5 +1,6 @@
 #include "core/dialogs/PriceSettingsForm.h"
 
+#include "core/dialogs/tests/DiscountEntries.h"
 #include "core/dialogs/tests/SettingsFolder.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
@@ -8,32 +9,12 @@
 
 namespace {
 
-DiscountEntry Entry(std::string producer, std::string group, double ek)
-{
-    DiscountEntry entry;
-    entry.Producer = std::move(producer);
-    entry.DiscountGroup = std::move(group);
-    entry.EKBasis = 1;
-    entry.EK = ek;
-    entry.VK1 = 1.3;
-    entry.VK1Basis = 2;
-    entry.VK2 = 1.4;
-    entry.VK2Basis = 2;
-    entry.VK3 = 1.5;
-    entry.VK3Basis = 2;
-    return entry;
-}
-
 class PriceSettingsFormTest : public ::testing::Test {
 protected:
     PriceSettingsFormTest()
     {
         settings.SetLocation(folder.Path(), "Discounts.ini");
-        settings.Tax = 19.0;
-        settings.Currency = "EUR";
-        settings.NotEUR = 0;
-        settings.EURfactor = 1.0;
-        settings.Entries = {Entry("Jung", "2", 0.5), Entry("Hager", "1", 0.6), Entry("Falbor", "0", 1.0)};
+        FillTestDiscounts(settings, 0, 1.0);
     }
 
     std::string Value(std::string_view section, std::string_view key) const

@@ -1,6 +1,7 @@
 #include "core/colors/ColorScheme.h"
 #include "core/colorui/ColorComboBox.h"
 #include "core/colorui/ColorListCtrl.h"
+#include "core/dialogs/tests/DiscountEntries.h"
 #include "core/dialogs/tests/SettingsFolder.h"
 #include "core/prices/DiscountSettings.h"
 #include "core/settings/ProgramSettings.h"
@@ -19,32 +20,12 @@
 
 namespace {
 
-DiscountEntry Entry(std::string producer, std::string group, double ek)
-{
-    DiscountEntry entry;
-    entry.Producer = std::move(producer);
-    entry.DiscountGroup = std::move(group);
-    entry.EKBasis = 1;
-    entry.EK = ek;
-    entry.VK1 = 1.3;
-    entry.VK1Basis = 2;
-    entry.VK2 = 1.4;
-    entry.VK2Basis = 2;
-    entry.VK3 = 1.5;
-    entry.VK3Basis = 2;
-    return entry;
-}
-
 class PriceDialogTest : public ::testing::Test {
 protected:
     PriceDialogTest()
     {
         discounts.SetLocation(folder.Path(), "Discounts.ini");
-        discounts.Tax = 19.0;
-        discounts.Currency = "EUR";
-        discounts.NotEUR = 1;
-        discounts.EURfactor = 1.95583;
-        discounts.Entries = {Entry("Jung", "2", 0.5), Entry("Hager", "1", 0.6), Entry("Falbor", "0", 1.0)};
+        FillTestDiscounts(discounts, 1, 1.95583);
     }
 
     std::string Value(std::string_view section, std::string_view key) const
