@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/host/FunctionRegistry.h"
+#include "core/hostfunctions/tests/FakeHost.h"
 #include "core/hostfunctions/HostApplication.h"
 #include "core/hostfunctions/HostDocument.h"
 #include "core/hostfunctions/HostFunctions.h"
@@ -15,38 +16,6 @@
 
 #include <string>
 #include <vector>
-
-class FakeDocument : public HostDocument {
-public:
-    CProjectData& ProjectData() override { return Project; }
-    void SetModifiedFlag() override { Modified = true; }
-    void RefreshAllViews() override { ++Refreshes; }
-    int GetPriceDisplayMode() const override { return PriceDisplayMode; }
-    void SetPriceDisplayMode(int mode) override { PriceDisplayMode = mode; }
-
-    CProjectData Project;
-    bool Modified = false;
-    int Refreshes = 0;
-    int PriceDisplayMode = 1;
-};
-
-class FakeApplication : public HostApplication {
-public:
-    HostDocument* LoadingDocument() override { return Loading; }
-    HostDocument* ActiveDocument() override { return Active; }
-    bool CollectActiveSelection(std::vector<int>& positions) override
-    {
-        positions = Selection;
-        return HasListView;
-    }
-    const CDiscountSettings& DiscountSettings() const override { return Discounts; }
-
-    HostDocument* Loading = nullptr;
-    HostDocument* Active = nullptr;
-    bool HasListView = true;
-    std::vector<int> Selection;
-    CDiscountSettings Discounts;
-};
 
 // A free position (plug-in type 3) with a price; its description line tells it apart.
 inline CDataBlock PositionBlob(const std::string& text, int flags = PositionFlags::AmountAndPrice,

@@ -4,6 +4,7 @@
 #include "core/hostfunctions/HostApplication.h"
 #include "core/hostfunctions/HostDocument.h"
 #include "core/hostfunctions/HostFunctions.h"
+#include "core/hostfunctions/tests/FakeHost.h"
 #include "core/prices/DiscountSettings.h"
 #include "core/project/ProjectData.h"
 #include "core/stream/DataBlock.h"
@@ -39,35 +40,8 @@ CDataBlock TitleSum();
 std::string TextOf(const CProjectData& project, std::size_t index);
 std::vector<std::string> Texts(const CProjectData& project);
 
-class Document : public HostDocument {
-public:
-    CProjectData& ProjectData() override { return Project; }
-    void SetModifiedFlag() override { Modified = true; }
-    void RefreshAllViews() override { ++Refreshes; }
-    int GetPriceDisplayMode() const override { return PriceDisplayMode; }
-    void SetPriceDisplayMode(int mode) override { PriceDisplayMode = mode; }
-
-    CProjectData Project;
-    bool Modified = false;
-    int Refreshes = 0;
-    int PriceDisplayMode = 1;
-};
-
-class Application : public HostApplication {
-public:
-    HostDocument* LoadingDocument() override { return nullptr; }
-    HostDocument* ActiveDocument() override { return Active; }
-    bool CollectActiveSelection(std::vector<int>& positions) override
-    {
-        positions = Selection;
-        return true;
-    }
-    const CDiscountSettings& DiscountSettings() const override { return Discounts; }
-
-    HostDocument* Active = nullptr;
-    std::vector<int> Selection;
-    CDiscountSettings Discounts;
-};
+using Document = FakeDocument;
+using Application = FakeApplication;
 
 // One call of a plug-in function.
 struct PlugInCall {
