@@ -54,6 +54,21 @@ std::string PartExportText(const UnitData& part)
     return part.Producer + " " + part.ArticleNr + "\n" + part.Description + "\nEAN " + part.EAN;
 }
 
+ExportRow MakeExportRow(int type, double quantity, double unitPrice, double total, const std::string& unitText,
+                        std::string text, const ExportNumbers& numbers)
+{
+    ExportRow row;
+    row.Type = type;
+    row.Quantity = quantity;
+    row.UnitPrice = unitPrice;
+    row.Total = total;
+    row.UnitText = unitText;
+    row.Text = std::move(text);
+    row.LevelNumbers = numbers.LevelNumbers;
+    row.PositionNumber = numbers.PositionNumber;
+    return row;
+}
+
 } // namespace
 
 CPrintDataBuilder::CPrintDataBuilder(const CProjectData& project, const CDiscountSettings& discounts)
@@ -129,16 +144,8 @@ int CPrintDataBuilder::AddPrintPrintPositionData(std::vector<PrintRow>& rows, co
         row.TotalText = std::move(prices.TotalText);
 
         if (exportRows) {
-            ExportRow exportRow;
-            exportRow.Type = exportType;
-            exportRow.Quantity = prices.Quantity;
-            exportRow.UnitPrice = prices.UnitPrice;
-            exportRow.Total = prices.Total;
-            exportRow.UnitText = row.UnitText;
-            exportRow.Text = row.DescriptionText;
-            exportRow.LevelNumbers = numbers.LevelNumbers;
-            exportRow.PositionNumber = numbers.PositionNumber;
-            exportRows->push_back(std::move(exportRow));
+            exportRows->push_back(MakeExportRow(exportType, prices.Quantity, prices.UnitPrice, prices.Total,
+                                                row.UnitText, row.DescriptionText, numbers));
         }
         rows.push_back(std::move(row));
         return 1;
@@ -247,16 +254,9 @@ int CPrintDataBuilder::AddPrintDataUnits(std::vector<PrintRow>& rows, const Unit
             row.SourcePosNr = part.SourcePosNr;
 
             if (exportRows) {
-                ExportRow exportRow;
-                exportRow.Type = ExportRow::Position;
-                exportRow.Quantity = part.Amount;
-                exportRow.UnitPrice = priceShown ? price : 0.0;
-                exportRow.Total = priceShown ? partTotal : 0.0;
-                exportRow.UnitText = row.UnitText;
-                exportRow.Text = PartExportText(part);
-                exportRow.LevelNumbers = numbers.LevelNumbers;
-                exportRow.PositionNumber = numbers.PositionNumber;
-                exportRows->push_back(std::move(exportRow));
+                exportRows->push_back(MakeExportRow(ExportRow::Position, part.Amount, priceShown ? price : 0.0,
+                                                    priceShown ? partTotal : 0.0, row.UnitText,
+                                                    PartExportText(part), numbers));
             }
             rows.push_back(std::move(row));
         }
