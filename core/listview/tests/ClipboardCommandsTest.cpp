@@ -61,14 +61,7 @@ protected:
         return Texts(onClipboard);
     }
 
-    bool ReportedInternalError() const
-    {
-        for (const auto& message : messages.Shown()) {
-            if (message.text.starts_with("Programmfehler: Datei:PlavoraExeView, Zeile:"))
-                return true;
-        }
-        return false;
-    }
+    bool ReportedInternalError() const { return listtest::ReportedViewError(messages); }
 
     platform::ScriptedMessages messages;
     listtest::Document document;

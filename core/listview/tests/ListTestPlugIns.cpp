@@ -238,4 +238,13 @@ TestPlugIns::~TestPlugIns()
     g_plugIns = nullptr;
 }
 
+bool ReportedViewError(const platform::ScriptedMessages& messages)
+{
+    for (const auto& message : messages.Shown()) {
+        if (message.text.starts_with("Programmfehler: Datei:PlavoraExeView, Zeile:"))
+            return true;
+    }
+    return false;
+}
+
 } // namespace listtest

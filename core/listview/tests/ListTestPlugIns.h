@@ -8,6 +8,7 @@
 #include "core/prices/DiscountSettings.h"
 #include "core/project/ProjectData.h"
 #include "core/stream/DataBlock.h"
+#include "platform/Messages.h"
 
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ CDataBlock TitleSum();
 // The first description line of a stored position; empty when it cannot be read.
 std::string TextOf(const CProjectData& project, std::size_t index);
 std::vector<std::string> Texts(const CProjectData& project);
+
+// Whether an internal error of the list view was reported among the messages.
+bool ReportedViewError(const platform::ScriptedMessages& messages);
 
 using Document = FakeDocument;
 using Application = FakeApplication;

@@ -41,14 +41,7 @@ protected:
         return texts;
     }
 
-    bool ReportedInternalError() const
-    {
-        for (const auto& message : messages.Shown()) {
-            if (message.text.starts_with("Programmfehler: Datei:PlavoraExeView, Zeile:"))
-                return true;
-        }
-        return false;
-    }
+    bool ReportedInternalError() const { return listtest::ReportedViewError(messages); }
 
     platform::ScriptedMessages messages;
     listtest::Document document;
