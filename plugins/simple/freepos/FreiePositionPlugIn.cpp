@@ -4,6 +4,7 @@
 #include "plugins/common/PlugInEntry.h"
 #include "plugins/common/PlugInResources.h"
 #include "plugins/common/PositionBytes.h"
+#include "plugins/common/RebuildPosition.h"
 #include "plugins/simple/freepos/FreiePositionStrings.h"
 
 namespace freepos {
@@ -117,18 +118,11 @@ int CanDeletePosition(ExeArg, ExeArg, ExeArg, ExeArg)
 
 int RefreshPosition(ExeArg index, ExeArg bytesPlace, ExeArg sizePlace, ExeArg)
 {
-    const void* bytes = nullptr;
-    int size = 0;
-    if (!RefreshBytesOf(bytesPlace, sizePlace, bytes, size))
-        return ExeResult::Error;
-    Exe().Context.SetTarget(SaveMode::Refresh, ExeArgInt(index));
-    FreiePositionData record;
-    CMemStream out;
-    if (!ReadStoredPosition(bytes, size, record) || !Exe().Save(record, &out) ||
-        !CFreiePositionPlugIn::Instance().RefreshReply.Answer(out, ExeArgPointer<ExeArg>(bytesPlace),
-                                                              ExeArgPointer<int>(sizePlace)))
-        return ExeResult::Error;
-    return ExeResult::Done;
+    return RebuildPositionForHost(Exe().Context, CFreiePositionPlugIn::Instance().RefreshReply, index, bytesPlace,
+                                  sizePlace, [](const void* bytes, int size, CMemStream& out) {
+                                      FreiePositionData record;
+                                      return ReadStoredPosition(bytes, size, record) && Exe().Save(record, &out);
+                                  });
 }
 
 int GetDiscountGroups(ExeArg request, ExeArg dataPlace, ExeArg sizePlace, ExeArg)

@@ -4,6 +4,7 @@
 #include "plugins/common/PlugInEntry.h"
 #include "plugins/common/PlugInResources.h"
 #include "plugins/common/PositionBytes.h"
+#include "plugins/common/RebuildPosition.h"
 #include "plugins/common/StringData.h"
 #include "plugins/simple/textline/TextzeileErrors.h"
 
@@ -100,18 +101,11 @@ int CanDeletePosition(ExeArg, ExeArg, ExeArg, ExeArg)
 
 int RefreshPosition(ExeArg index, ExeArg bytesPlace, ExeArg sizePlace, ExeArg)
 {
-    const void* bytes = nullptr;
-    int size = 0;
-    if (!RefreshBytesOf(bytesPlace, sizePlace, bytes, size))
-        return ExeResult::Error;
-    Exe().Context.SetTarget(SaveMode::Refresh, ExeArgInt(index));
-    std::string text;
-    CMemStream out;
-    if (!ReadStoredText(bytes, size, text) || !Exe().SaveTextzeile(text, &out) ||
-        !CTextzeilePlugIn::Instance().RefreshReply.Answer(out, ExeArgPointer<ExeArg>(bytesPlace),
-                                                          ExeArgPointer<int>(sizePlace)))
-        return ExeResult::Error;
-    return ExeResult::Done;
+    return RebuildPositionForHost(Exe().Context, CTextzeilePlugIn::Instance().RefreshReply, index, bytesPlace,
+                                  sizePlace, [](const void* bytes, int size, CMemStream& out) {
+                                      std::string text;
+                                      return ReadStoredText(bytes, size, text) && Exe().SaveTextzeile(text, &out);
+                                  });
 }
 
 } // namespace textline

@@ -5,6 +5,7 @@
 #include "plugins/common/PlugInErrorMessage.h"
 #include "plugins/common/PlugInResources.h"
 #include "plugins/common/PositionBytes.h"
+#include "plugins/common/RebuildPosition.h"
 #include "plugins/simple/title/TitelData.h"
 
 namespace title {
@@ -137,33 +138,24 @@ int CanDeletePosition(ExeArg, ExeArg, ExeArg, ExeArg)
 
 int RefreshPosition(ExeArg index, ExeArg bytesPlace, ExeArg sizePlace, ExeArg)
 {
-    const void* bytes = nullptr;
-    int size = 0;
-    if (!RefreshBytesOf(bytesPlace, sizePlace, bytes, size))
-        return ExeResult::Error;
-    CExeFunctions& exe = Exe();
-    exe.Context.SetTarget(SaveMode::Refresh, ExeArgInt(index));
-
-    PositionHeader header;
-    PositionCommon common;
-    CMemStream privateData;
-    if (!ReadPositionBytes(bytes, size, header, &common, &privateData) || header.PlugInTyp != PlugInType::Title)
-        return ExeResult::Error;
-    CMemStream out;
-    bool saved = false;
-    if (header.PlugInPositionID == PositionKind::Titel) {
-        std::string text;
-        int level = 0;
-        if (!ReadTitelData(privateData, text, level))
-            return ExeResult::Error;
-        saved = exe.SaveTitel(text, level, &out, common.ManualNrFlag, common.ManualNr);
-    } else if (header.PlugInPositionID == PositionKind::TitelSumme) {
-        saved = exe.SaveTitelsumme(&out);
-    }
-    if (!saved || !CTitelPlugIn::Instance().RefreshReply.Answer(out, ExeArgPointer<ExeArg>(bytesPlace),
-                                                                 ExeArgPointer<int>(sizePlace)))
-        return ExeResult::Error;
-    return ExeResult::Done;
+    return RebuildPositionForHost(Exe().Context, CTitelPlugIn::Instance().RefreshReply, index, bytesPlace, sizePlace,
+                                  [](const void* bytes, int size, CMemStream& out) {
+                                      PositionHeader header;
+                                      PositionCommon common;
+                                      CMemStream privateData;
+                                      if (!ReadPositionBytes(bytes, size, header, &common, &privateData) ||
+                                          header.PlugInTyp != PlugInType::Title)
+                                          return false;
+                                      if (header.PlugInPositionID == PositionKind::Titel) {
+                                          std::string text;
+                                          int level = 0;
+                                          return ReadTitelData(privateData, text, level) &&
+                                                 Exe().SaveTitel(text, level, &out, common.ManualNrFlag,
+                                                                 common.ManualNr);
+                                      }
+                                      return header.PlugInPositionID == PositionKind::TitelSumme &&
+                                             Exe().SaveTitelsumme(&out);
+                                  });
 }
 
 } // namespace title
