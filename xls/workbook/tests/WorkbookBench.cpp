@@ -1,0 +1,36 @@
+#include "xls/workbook/XlsWorkbook.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+// 65,000 cells in 6,500 rows of ten columns, as an export of a project writes them: number, amount, unit,
+// a description from a few hundred different texts, prices; then saved as a file.
+static void BM_Write65000Cells(benchmark::State& state)
+{
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("xls-bench-" + std::to_string(::getpid()) + ".xls");
+    for (auto _ : state) {
+        CXlsWorkbook book;
+        book.New(1);
+        CXlsWorksheet& sheet = book.GetWorksheet(0);
+        for (int row = 0; row < 6500; ++row) {
+            sheet.Cell(row, 0)->SetString(std::to_string(row / 100 + 1) + "." + std::to_string(row % 100 + 1));
+            sheet.Cell(row, 1)->SetDouble(row % 7 + 1);
+            sheet.Cell(row, 2)->SetString("Stk.");
+            sheet.Cell(row, 3)->SetString("Steckdose mit Klappdeckel " + std::to_string(row % 300));
+            sheet.Cell(row, 4)->SetString("Hersteller " + std::to_string(row % 5));
+            sheet.Cell(row, 5)->SetString("ART-" + std::to_string(1000 + row % 900));
+            sheet.Cell(row, 6)->SetDouble(12.5 + row % 50);
+            sheet.Cell(row, 7)->SetDouble((12.5 + row % 50) * (row % 7 + 1));
+            sheet.Cell(row, 8)->SetDouble(1.0 / (row + 3));
+            sheet.Cell(row, 9)->SetString(row % 2 ? "RG1" : "RG2");
+        }
+        if (!book.SaveAs(file))
+            state.SkipWithError("the file could not be written");
+    }
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_Write65000Cells)->Unit(benchmark::kMillisecond);
