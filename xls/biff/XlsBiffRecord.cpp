@@ -19,15 +19,17 @@ int CXlsBiffRecord::Write(std::string& out) const
     const std::size_t start = out.size();
     const int size = DataSize();
     if (m_continueAt.empty() && size <= MaxDataSize) {
-        xls::PutU16(out, m_code);
-        xls::PutU16(out, static_cast<std::uint16_t>(size));
-        PutData(out);
-        return static_cast<int>(out.size() - start);
+        out.resize(start + 4 + static_cast<std::size_t>(size));
+        xls::ByteWriter writer(&out[start]);
+        writer.U16(m_code);
+        writer.U16(static_cast<std::uint16_t>(size));
+        PutData(writer);
+        return 4 + size;
     }
 
-    std::string data;
-    data.reserve(static_cast<std::size_t>(size));
-    PutData(data);
+    std::string data(static_cast<std::size_t>(size), '\0');
+    xls::ByteWriter writer(data.data());
+    PutData(writer);
     std::vector<int> cuts = m_continueAt;
     if (cuts.empty()) {
         for (int at = MaxDataSize; at < size; at += MaxDataSize)

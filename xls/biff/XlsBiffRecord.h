@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xls/bytes/LittleEndian.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +17,8 @@ public:
     virtual ~CXlsBiffRecord() = default;
     CXlsBiffRecord(const CXlsBiffRecord&) = default;
     CXlsBiffRecord& operator=(const CXlsBiffRecord&) = default;
+    CXlsBiffRecord(CXlsBiffRecord&&) noexcept = default;
+    CXlsBiffRecord& operator=(CXlsBiffRecord&&) noexcept = default;
 
     // Appends the record with its CONTINUE records; returns the bytes appended, always RecordSize().
     int Write(std::string& out) const;
@@ -24,8 +28,8 @@ public:
     std::uint16_t Code() const { return m_code; }
 
 protected:
-    // Appends the data, DataSize() bytes.
-    virtual void PutData(std::string& out) const = 0;
+    // Stores the data, DataSize() bytes.
+    virtual void PutData(xls::ByteWriter& out) const = 0;
 
     // Data offsets at which a CONTINUE record starts; empty: every 8,224 bytes.
     std::vector<int> m_continueAt;

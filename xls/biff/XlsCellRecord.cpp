@@ -7,39 +7,39 @@ using namespace xls;
 namespace {
 constexpr std::uint16_t CellXf = 0;
 
-void PutCellStart(std::string& out, std::uint16_t row, std::uint16_t column)
+void PutCellStart(ByteWriter& out, std::uint16_t row, std::uint16_t column)
 {
-    PutU16(out, row);
-    PutU16(out, column);
-    PutU16(out, CellXf);
+    out.U16(row);
+    out.U16(column);
+    out.U16(CellXf);
 }
 } // namespace
 
-void CXlsLabelSst::PutData(std::string& out) const
+void CXlsLabelSst::PutData(ByteWriter& out) const
 {
     PutCellStart(out, m_row, m_column);
-    PutU32(out, m_sstIndex);
+    out.U32(m_sstIndex);
 }
 
-void CXlsNumber::PutData(std::string& out) const
+void CXlsNumber::PutData(ByteWriter& out) const
 {
     PutCellStart(out, m_row, m_column);
-    PutDouble(out, m_value);
+    out.Double(m_value);
 }
 
-void CXlsRk::PutData(std::string& out) const
+void CXlsRk::PutData(ByteWriter& out) const
 {
     PutCellStart(out, m_row, m_column);
-    PutU32(out, m_rkValue);
+    out.U32(m_rkValue);
 }
 
-void CXlsMulRk::PutData(std::string& out) const
+void CXlsMulRk::PutData(ByteWriter& out) const
 {
-    PutU16(out, m_row);
-    PutU16(out, m_firstColumn);
+    out.U16(m_row);
+    out.U16(m_firstColumn);
     for (const std::uint32_t rkValue : m_rkValues) {
-        PutU16(out, CellXf);
-        PutU32(out, rkValue);
+        out.U16(CellXf);
+        out.U32(rkValue);
     }
-    PutU16(out, static_cast<std::uint16_t>(m_firstColumn + m_rkValues.size() - 1));
+    out.U16(static_cast<std::uint16_t>(m_firstColumn + m_rkValues.size() - 1));
 }

@@ -4,8 +4,7 @@
 
 #include <cstdint>
 #include <string>
-#include <variant>
-#include <vector>
+#include <span>
 
 // The cell records this system writes, every cell on XF 0.
 
@@ -19,7 +18,7 @@ public:
     int DataSize() const override { return 10; }
 
 private:
-    void PutData(std::string& out) const override;
+    void PutData(xls::ByteWriter& out) const override;
     std::uint16_t m_row;
     std::uint16_t m_column;
     std::uint32_t m_sstIndex;
@@ -34,7 +33,7 @@ public:
     int DataSize() const override { return 14; }
 
 private:
-    void PutData(std::string& out) const override;
+    void PutData(xls::ByteWriter& out) const override;
     std::uint16_t m_row;
     std::uint16_t m_column;
     double m_value;
@@ -50,45 +49,24 @@ public:
     int DataSize() const override { return 10; }
 
 private:
-    void PutData(std::string& out) const override;
+    void PutData(xls::ByteWriter& out) const override;
     std::uint16_t m_row;
     std::uint16_t m_column;
     std::uint32_t m_rkValue;
 };
 
-// RK values of adjacent cells of one row.
+// RK values of adjacent cells of one row. The values are not copied: the record is written while they live.
 class CXlsMulRk : public CXlsBiffRecord {
 public:
-    CXlsMulRk(std::uint16_t row, std::uint16_t firstColumn, std::vector<std::uint32_t> rkValues)
-        : CXlsBiffRecord(0x00BD), m_row(row), m_firstColumn(firstColumn), m_rkValues(std::move(rkValues))
+    CXlsMulRk(std::uint16_t row, std::uint16_t firstColumn, std::span<const std::uint32_t> rkValues)
+        : CXlsBiffRecord(0x00BD), m_row(row), m_firstColumn(firstColumn), m_rkValues(rkValues)
     {
     }
     int DataSize() const override { return 6 + 6 * static_cast<int>(m_rkValues.size()); }
 
 private:
-    void PutData(std::string& out) const override;
+    void PutData(xls::ByteWriter& out) const override;
     std::uint16_t m_row;
     std::uint16_t m_firstColumn;
-    std::vector<std::uint32_t> m_rkValues;
-};
-
-// One cell record of whichever kind.
-class CXlsCellRecord {
-public:
-    template <typename Record>
-    explicit CXlsCellRecord(Record record) : m_record(std::move(record))
-    {
-    }
-
-    int Write(std::string& out) const { return Record().Write(out); }
-    int RecordSize() const { return Record().RecordSize(); }
-    std::uint16_t Code() const { return Record().Code(); }
-
-private:
-    const CXlsBiffRecord& Record() const
-    {
-        return std::visit([](const auto& record) -> const CXlsBiffRecord& { return record; }, m_record);
-    }
-
-    std::variant<CXlsLabelSst, CXlsNumber, CXlsRk, CXlsMulRk> m_record;
+    std::span<const std::uint32_t> m_rkValues;
 };

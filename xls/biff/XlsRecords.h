@@ -18,7 +18,7 @@ public:
     int DataSize() const override { return 16; }
 
 private:
-    void PutData(std::string& out) const override;
+    void PutData(xls::ByteWriter& out) const override;
     std::uint16_t m_type;
 };
 
@@ -28,7 +28,7 @@ public:
     int DataSize() const override { return 0; }
 
 private:
-    void PutData(std::string&) const override {}
+    void PutData(xls::ByteWriter&) const override {}
 };
 
 class CXlsWindow1 : public CXlsBiffRecord {
@@ -37,7 +37,7 @@ public:
     int DataSize() const override { return 18; }
 
 private:
-    void PutData(std::string& out) const override;
+    void PutData(xls::ByteWriter& out) const override;
 };
 
 // Arial, 10 points.
@@ -47,7 +47,7 @@ public:
     int DataSize() const override { return 14 + m_name.Size(); }
 
 private:
-    void PutData(std::string& out) const override;
+    void PutData(xls::ByteWriter& out) const override;
     CXlsShortString m_name;
 };
 
@@ -57,7 +57,7 @@ public:
     int DataSize() const override { return 20; }
 
 private:
-    void PutData(std::string& out) const override;
+    void PutData(xls::ByteWriter& out) const override;
 };
 
 // The built-in style Normal on XF 0.
@@ -67,7 +67,7 @@ public:
     int DataSize() const override { return 4; }
 
 private:
-    void PutData(std::string& out) const override;
+    void PutData(xls::ByteWriter& out) const override;
 };
 
 class CXlsBoundSheet : public CXlsBiffRecord {
@@ -82,7 +82,7 @@ public:
     void SetPosition(std::uint32_t position) { m_position = position; }
 
 private:
-    void PutData(std::string& out) const override;
+    void PutData(xls::ByteWriter& out) const override;
     std::string m_name;
     CXlsShortString m_nameString;
     std::uint32_t m_position = 0;
@@ -99,7 +99,7 @@ public:
     std::vector<std::uint32_t> DbCellPositions;
 
 private:
-    void PutData(std::string& out) const override;
+    void PutData(xls::ByteWriter& out) const override;
 };
 
 class CXlsDimensions : public CXlsBiffRecord {
@@ -113,7 +113,7 @@ public:
     std::uint16_t LastColumnPlusOne = 0;
 
 private:
-    void PutData(std::string& out) const override;
+    void PutData(xls::ByteWriter& out) const override;
 };
 
 class CXlsRow : public CXlsBiffRecord {
@@ -127,7 +127,7 @@ public:
     int DataSize() const override { return Size - 4; }
 
 private:
-    void PutData(std::string& out) const override;
+    void PutData(xls::ByteWriter& out) const override;
     std::uint16_t m_row;
     std::uint16_t m_lastColumnPlusOne;
 };
@@ -144,7 +144,7 @@ public:
     std::vector<std::uint16_t> RowOffsets;
 
 private:
-    void PutData(std::string& out) const override;
+    void PutData(xls::ByteWriter& out) const override;
 };
 
 class CXlsWindow2 : public CXlsBiffRecord {
@@ -158,5 +158,5 @@ public:
     std::uint16_t Options = Selected;
 
 private:
-    void PutData(std::string& out) const override;
+    void PutData(xls::ByteWriter& out) const override;
 };

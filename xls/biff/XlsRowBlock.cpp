@@ -1,24 +1,19 @@
 #include "xls/biff/XlsRowBlock.h"
 
-#include "xls/biff/RecordSequence.h"
-
 void CXlsRowBlock::AddRow(std::uint16_t row, std::uint16_t lastColumnPlusOne)
 {
-    m_rows.emplace_back(row, lastColumnPlusOne);
+    CXlsRow(row, lastColumnPlusOne).Write(m_rows);
     m_cellBytesPerRow.push_back(0);
 }
 
-void CXlsRowBlock::AddCell(CXlsCellRecord cell)
+void CXlsRowBlock::AddCell(const CXlsBiffRecord& cell)
 {
-    const int size = cell.RecordSize();
-    m_cellBytesPerRow.back() += size;
-    m_cellBytes += size;
-    m_cells.push_back(std::move(cell));
+    m_cellBytesPerRow.back() += cell.Write(m_cells);
 }
 
 int CXlsRowBlock::RowsAndCellsSize() const
 {
-    return CXlsRow::Size * static_cast<int>(m_rows.size()) + m_cellBytes;
+    return static_cast<int>(m_rows.size() + m_cells.size());
 }
 
 int CXlsRowBlock::RecordSize() const
@@ -32,8 +27,8 @@ CXlsDbCell CXlsRowBlock::DbCell() const
 {
     CXlsDbCell dbCell;
     dbCell.FirstRowOffset = static_cast<std::uint32_t>(RowsAndCellsSize());
-    for (std::size_t row = 0; row < m_rows.size(); ++row) {
-        const int offset = row == 0 ? CXlsRow::Size * (static_cast<int>(m_rows.size()) - 1) : m_cellBytesPerRow[row - 1];
+    for (std::size_t row = 0; row < m_cellBytesPerRow.size(); ++row) {
+        const int offset = row == 0 ? static_cast<int>(m_rows.size()) - CXlsRow::Size : m_cellBytesPerRow[row - 1];
         dbCell.RowOffsets.push_back(static_cast<std::uint16_t>(offset));
     }
     return dbCell;
@@ -41,5 +36,7 @@ CXlsDbCell CXlsRowBlock::DbCell() const
 
 int CXlsRowBlock::Write(std::string& out) const
 {
-    return WriteAll(m_rows, out) + WriteAll(m_cells, out) + DbCell().Write(out);
+    out += m_rows;
+    out += m_cells;
+    return RowsAndCellsSize() + DbCell().Write(out);
 }

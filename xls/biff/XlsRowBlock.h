@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xls/biff/XlsCellRecord.h"
+#include "xls/biff/XlsBiffRecord.h"
 #include "xls/biff/XlsRecords.h"
 
 #include <cstdint>
@@ -8,14 +8,15 @@
 #include <vector>
 
 // Up to 32 rows of a worksheet: their ROW records, their cell records in row order, and a DBCELL that
-// points back at them.
+// points back at them. Records are kept as the bytes they write, so a block of many cells stays compact.
 class CXlsRowBlock {
 public:
     static constexpr int RowsPerBlock = 32;
 
     // Opens a row: its ROW record, and the row that the following cells belong to.
     void AddRow(std::uint16_t row, std::uint16_t lastColumnPlusOne);
-    void AddCell(CXlsCellRecord cell);
+    // A cell record of the row opened last.
+    void AddCell(const CXlsBiffRecord& cell);
 
     // The ROW and cell records; the DBCELL follows them.
     int RowsAndCellsSize() const;
@@ -25,8 +26,7 @@ public:
 private:
     CXlsDbCell DbCell() const;
 
-    std::vector<CXlsRow> m_rows;
-    std::vector<CXlsCellRecord> m_cells;
+    std::string m_rows;
+    std::string m_cells;
     std::vector<int> m_cellBytesPerRow;
-    int m_cellBytes = 0;
 };

@@ -46,27 +46,26 @@ void CXlsSst::AddString(CXlsString text)
     m_strings.push_back(std::move(text));
 }
 
-void CXlsSst::PutData(std::string& out) const
+void CXlsSst::PutData(xls::ByteWriter& out) const
 {
-    const std::size_t start = out.size();
-    xls::PutU32(out, m_totalCount);
-    xls::PutU32(out, UniqueCount());
+    out.U32(m_totalCount);
+    out.U32(UniqueCount());
     auto cut = m_continueAt.begin();
     for (const CXlsString& text : m_strings) {
         text.PutHeader(out);
         std::string_view characters = text.Characters();
         for (;;) {
-            const auto at = static_cast<int>(out.size() - start);
+            const auto at = static_cast<int>(out.Offset());
             cut = std::find_if(cut, m_continueAt.end(), [at](int offset) { return offset >= at; });
             const std::size_t room =
                 cut == m_continueAt.end() ? characters.size() : static_cast<std::size_t>(*cut - at);
             if (room >= characters.size()) {
-                out += characters;
+                out.Bytes(characters);
                 break;
             }
-            out += characters.substr(0, room);
+            out.Bytes(characters.substr(0, room));
             characters.remove_prefix(room);
-            xls::PutU8(out, text.Flags());
+            out.U8(text.Flags());
         }
     }
 }

@@ -27,7 +27,7 @@ public:
     std::uint32_t UniqueCount() const { return static_cast<std::uint32_t>(m_strings.size()); }
 
 private:
-    void PutData(std::string& out) const override;
+    void PutData(xls::ByteWriter& out) const override;
 
     std::vector<CXlsString> m_strings;
     std::uint32_t m_totalCount = 0;

@@ -26,17 +26,17 @@ XlsCharacters XlsCharacters::FromUtf16(std::u16string_view text, std::size_t max
 
 CXlsShortString::CXlsShortString(XlsCharacters characters) : m_characters(std::move(characters)) {}
 
-void CXlsShortString::Put(std::string& out) const
+void CXlsShortString::Put(xls::ByteWriter& out) const
 {
-    xls::PutU8(out, static_cast<std::uint8_t>(m_characters.Count));
-    xls::PutU8(out, m_characters.Wide ? 1 : 0);
-    out += m_characters.Bytes;
+    out.U8(static_cast<std::uint8_t>(m_characters.Count));
+    out.U8(m_characters.Wide ? 1 : 0);
+    out.Bytes(m_characters.Bytes);
 }
 
 CXlsString::CXlsString(XlsCharacters characters) : m_characters(std::move(characters)) {}
 
-void CXlsString::PutHeader(std::string& out) const
+void CXlsString::PutHeader(xls::ByteWriter& out) const
 {
-    xls::PutU16(out, static_cast<std::uint16_t>(m_characters.Count));
-    xls::PutU8(out, Flags());
+    out.U16(static_cast<std::uint16_t>(m_characters.Count));
+    out.U8(Flags());
 }

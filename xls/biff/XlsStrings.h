@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xls/bytes/LittleEndian.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,7 +30,7 @@ public:
     static CXlsShortString FromUtf16(std::u16string_view text) { return CXlsShortString(XlsCharacters::FromUtf16(text, MaxCount)); }
 
     int Size() const { return 2 + static_cast<int>(m_characters.Bytes.size()); }
-    void Put(std::string& out) const;
+    void Put(xls::ByteWriter& out) const;
 
 private:
     explicit CXlsShortString(XlsCharacters characters);
@@ -50,7 +52,7 @@ public:
     bool IsWide() const { return m_characters.Wide; }
     std::uint8_t Flags() const { return m_characters.Wide ? 1 : 0; }
     // The count and flags, then the characters.
-    void PutHeader(std::string& out) const;
+    void PutHeader(xls::ByteWriter& out) const;
     std::string_view Characters() const { return m_characters.Bytes; }
 
 private:

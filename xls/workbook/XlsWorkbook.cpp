@@ -1,5 +1,6 @@
 #include "xls/workbook/XlsWorkbook.h"
 
+#include "xls/biff/XlsCellRecord.h"
 #include "xls/workbook/XlsRkValue.h"
 
 #include <algorithm>
@@ -66,15 +67,16 @@ private:
         const CXlsCell& cell = cells[column];
         const auto columnNumber = static_cast<std::uint16_t>(column);
         if (cell.GetType() == CXlsCell::Text) {
-            block.AddCell(CXlsCellRecord(CXlsLabelSst(row, columnNumber, SstIndex(cell.TextValue()))));
+            block.AddCell(CXlsLabelSst(row, columnNumber, SstIndex(cell.TextValue())));
             return column + 1;
         }
         const std::optional<std::uint32_t> rk = RkValueOf(cell.DoubleValue());
         if (!rk) {
-            block.AddCell(CXlsCellRecord(CXlsNumber(row, columnNumber, cell.DoubleValue())));
+            block.AddCell(CXlsNumber(row, columnNumber, cell.DoubleValue()));
             return column + 1;
         }
-        std::vector<std::uint32_t> run = {*rk};
+        std::vector<std::uint32_t>& run = m_run;
+        run.assign(1, *rk);
         for (std::size_t next = column + 1; next < cells.size() && cells[next].GetType() == CXlsCell::Double; ++next) {
             const std::optional<std::uint32_t> nextRk = RkValueOf(cells[next].DoubleValue());
             if (!nextRk)
@@ -82,9 +84,9 @@ private:
             run.push_back(*nextRk);
         }
         if (run.size() == 1)
-            block.AddCell(CXlsCellRecord(CXlsRk(row, columnNumber, *rk)));
+            block.AddCell(CXlsRk(row, columnNumber, *rk));
         else
-            block.AddCell(CXlsCellRecord(CXlsMulRk(row, columnNumber, run)));
+            block.AddCell(CXlsMulRk(row, columnNumber, run));
         return column + run.size();
     }
 
@@ -99,6 +101,7 @@ private:
     }
 
     CXlsSst& m_sst;
+    std::vector<std::uint32_t> m_run; // kept for its room
     std::unordered_map<std::string_view, std::uint32_t> m_indices; // views of the cells' texts
 };
 

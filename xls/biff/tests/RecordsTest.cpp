@@ -67,10 +67,10 @@ public:
     int DataSize() const override { return m_size; }
 
 private:
-    void PutData(std::string& out) const override
+    void PutData(xls::ByteWriter& out) const override
     {
         for (int i = 0; i < m_size; ++i)
-            out += static_cast<char>(i % 251);
+            out.U8(static_cast<std::uint8_t>(i % 251));
     }
     int m_size;
 };
@@ -108,7 +108,11 @@ TEST(BiffRecords, BytesOfEveryRecord)
         {"NUMBER", [] { return Written(CXlsNumber(3, 4, 1.234)); },
          "03 02 0E 00  03 00 04 00 00 00 58 39 B4 C8 76 BE F3 3F"},
         {"RK", [] { return Written(CXlsRk(5, 6, 0x40934801)); }, "7E 02 0A 00  05 00 06 00 00 00 01 48 93 40"},
-        {"MULRK", [] { return Written(CXlsMulRk(7, 2, {0x3FF00000, 0x40000000, 0x40080000})); },
+        {"MULRK",
+         [] {
+             const std::uint32_t values[] = {0x3FF00000, 0x40000000, 0x40080000};
+             return Written(CXlsMulRk(7, 2, values));
+         },
          "BD 00 18 00  07 00 02 00 00 00 00 00 F0 3F 00 00 00 00 00 40 00 00 00 00 08 40 04 00"},
         {"WINDOW2 first sheet", [] { return Written(Window2With(CXlsWindow2::Selected)); },
          "3E 02 12 00  B6 06 00 00 00 00 40 00 00 00 00 00 00 00 00 00 00 00"},
@@ -121,9 +125,11 @@ TEST(BiffRecords, BytesOfEveryRecord)
 
 TEST(BiffRecords, EmptyShortStringKeepsItsFlag)
 {
-    std::string out;
-    CXlsShortString::FromAnsi("").Put(out);
-    CXlsShortString::FromUtf16(u"").Put(out);
+    std::string out(4, '?');
+    xls::ByteWriter writer(out.data());
+    CXlsShortString::FromAnsi("").Put(writer);
+    CXlsShortString::FromUtf16(u"").Put(writer);
+    EXPECT_EQ(4u, writer.Offset());
     EXPECT_EQ(HexBytes("00 00 00 01"), out);
 }
 
@@ -145,10 +151,10 @@ TEST(BiffRecords, RowBlockPointsItsDbCellAtRowsAndCells)
 {
     CXlsRowBlock block;
     block.AddRow(10, 3);
-    block.AddCell(CXlsCellRecord(CXlsRk(10, 0, 0x3FF00000)));
-    block.AddCell(CXlsCellRecord(CXlsNumber(10, 2, 1.234)));
+    block.AddCell(CXlsRk(10, 0, 0x3FF00000));
+    block.AddCell(CXlsNumber(10, 2, 1.234));
     block.AddRow(12, 3);
-    block.AddCell(CXlsCellRecord(CXlsLabelSst(12, 1, 0)));
+    block.AddCell(CXlsLabelSst(12, 1, 0));
     std::string out;
     const int written = block.Write(out);
 
