@@ -61,14 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto before = AllValues(file, sections);
 
     const std::string written = sections.empty() ? "Neu" : sections.front();
+    constexpr std::string_view kWrittenKey = "Geschrieben";
     const std::vector<std::string> keys = file.Keys(written);
-    file.WriteString(written, "Geschrieben", "Wert 1");
-    if (!keys.empty())
-        file.DeleteKey(written, keys.back());
+    file.WriteString(written, kWrittenKey, "Wert 1");
+    if (!keys.empty() && !platform::EqualsNoCase(keys.front(), kWrittenKey))
+        file.DeleteKey(written, keys.front());
     Require(file.Save(), "the INI file is saved");
 
     const platform::IniFile reread(path);
-    Require(reread.GetString(written, "Geschrieben") == "Wert 1", "the written value reads back");
+    Require(reread.GetString(written, kWrittenKey) == "Wert 1", "the written value reads back");
     auto after = AllValues(reread, sections);
     const std::string folded = platform::ToLowerAnsi(written);
     std::erase_if(before, [&](const auto& entry) { return entry.first.first == folded; });

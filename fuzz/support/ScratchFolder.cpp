@@ -8,8 +8,17 @@
 
 namespace {
 
+// A folder in memory where the system has one: the atomic writes sync every file, which costs a disk
+// write per run elsewhere.
+std::filesystem::path Base()
+{
+    std::error_code error;
+    const std::filesystem::path memory = "/dev/shm";
+    return std::filesystem::is_directory(memory, error) ? memory : std::filesystem::temp_directory_path();
+}
+
 struct Folder {
-    Folder() : path(std::filesystem::temp_directory_path() / ("plavora-fuzz-" + std::to_string(::getpid())))
+    Folder() : path(Base() / ("plavora-fuzz-" + std::to_string(::getpid())))
     {
         std::filesystem::create_directories(path);
     }
