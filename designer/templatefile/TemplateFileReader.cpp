@@ -146,8 +146,9 @@ bool ReadTemplateFile(const platform::IniFile& file, TemplateFileContent& conten
     const TemplateFileContent defaults;
     content.Height = general.Int("Height", defaults.Height);
     content.Width = general.Int("Width", defaults.Width);
+    ElementBudget fontBudget;
+    const int fonts = fontBudget.Take(general.Int("NrOfFonts"));
     ElementBudget budget;
-    const int fonts = budget.Take(general.Int("NrOfFonts"));
     const int site1 = budget.Take(general.Int("NrOfSiteObjects1"));
     const int site2 = budget.Take(general.Int("NrOfSiteObjects2"));
     const int columns = budget.Take(general.Int("NrOfWorkAreaColumns"));

@@ -20,7 +20,8 @@ struct TemplateHeader {
 using AcceptTemplateHeader = std::function<bool(const TemplateHeader&)>;
 
 // A damaged file can name counts far beyond anything a template holds; every missing section below a count
-// reads as an element of defaults, so all counts of one file together are cut to this many elements.
+// reads as an element of defaults. So the font table, and all fields, columns, rows and row elements of one
+// file together, are each cut to this many entries.
 inline constexpr std::size_t MaxTemplateElements = 10000;
 
 // Reads a template file into the content with the defaults of missing keys and sections. The font table,

@@ -234,14 +234,23 @@ TEST(TemplateFileReader, NegativeCountsReadAsNoneAndHugeCountsAreCapped)
     EXPECT_TRUE(negative.content.Rows[0].Texts.empty());
     EXPECT_TRUE(negative.content.Rows[0].Lines.empty());
 
-    const ReadResult huge = Read(Header + "NrOfFonts=3\r\nNrOfSiteObjects1=2147483647\r\nNrOfSiteObjects2=99999999\r\n"
+    const ReadResult huge = Read(Header + "NrOfFonts=2000000000\r\nNrOfSiteObjects1=3\r\n"
+                                          "NrOfSiteObjects2=2147483647\r\nNrOfWorkAreaColumns=99999999\r\n"
                                           "NrOfRows=2\r\n[ROW0]\r\nNrOfColumns=2000000000\r\n");
     ASSERT_TRUE(huge.read);
     const TemplateFileContent& content = huge.content;
-    EXPECT_EQ(3u, content.Fonts.size()) << "counts before the huge one are kept";
-    EXPECT_EQ(MaxTemplateElements - 3, content.Site1Objects.size());
-    EXPECT_TRUE(content.Site2Objects.empty());
+    EXPECT_EQ(MaxTemplateElements, content.Fonts.size());
+    EXPECT_EQ(3u, content.Site1Objects.size()) << "counts before the huge one are kept";
+    EXPECT_EQ(MaxTemplateElements - 3, content.Site2Objects.size());
+    EXPECT_TRUE(content.Columns.empty());
     EXPECT_TRUE(content.Rows.empty());
+
+    const ReadResult rows = Read(Header + "NrOfRows=2\r\n[ROW0]\r\nNrOfColumns=2000000000\r\nNrOfLines=5\r\n"
+                                          "[ROW1]\r\nNrOfLines=3\r\n");
+    ASSERT_EQ(2u, rows.content.Rows.size());
+    EXPECT_EQ(MaxTemplateElements - 2, rows.content.Rows[0].Texts.size());
+    EXPECT_TRUE(rows.content.Rows[0].Lines.empty());
+    EXPECT_TRUE(rows.content.Rows[1].Lines.empty());
 }
 
 TEST(TemplateFileReader, TheFourteenRowKeysInTheDesignersOrder)
