@@ -4,6 +4,8 @@
 
 class CMemStream;
 
+namespace combination {
+
 // The main dialog's pages that a plug-in function opens first.
 namespace MainDialogPage {
 inline constexpr int Kombination = 0; // combinations and complete devices
@@ -34,3 +36,5 @@ public:
     virtual void RunChangeFunctions() = 0;
     virtual void RunAcknowledgeChanges() = 0;
 };
+
+} // namespace combination

@@ -7,9 +7,11 @@
 #include "plugins/combination/functions/HostRequests.h"
 #include "plugins/combination/functions/KombinationRecord.h"
 #include "plugins/combination/functions/KombinationStatus.h"
-#include "plugins/combination/strings/PlavoraMessages.h"
+#include "plugins/combination/messages/PlavoraMessages.h"
 #include "plugins/common/DeliverPosition.h"
 #include "plugins/common/HostPositionNumber.h"
+
+namespace combination {
 
 namespace {
 
@@ -65,3 +67,5 @@ int FormatPrice(double price, std::string& text)
     text = platform::FormatFixed(price, 2);
     return 1;
 }
+
+} // namespace combination

@@ -5,6 +5,9 @@
 #include <string>
 
 class CMemStream;
+
+namespace combination {
+
 class IKombinationRecord;
 
 // Builds the plug-in's positions and saves them into the save context: to the host, or with an out stream
@@ -28,3 +31,5 @@ public:
 
 // A price as "%.2f"; returns 1.
 int FormatPrice(double price, std::string& text);
+
+} // namespace combination

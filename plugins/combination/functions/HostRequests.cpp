@@ -4,6 +4,8 @@
 #include "core/stream/DataBlock.h"
 #include "core/stream/MemStream.h"
 
+namespace combination {
+
 namespace {
 
 // The uses of host functions 10 and 11.
@@ -38,3 +40,5 @@ int RequestPriceMode(const ExeInterface* host)
         return 0;
     return mode;
 }
+
+} // namespace combination

@@ -4,6 +4,8 @@
 
 struct UnitPriceRequest;
 
+namespace combination {
+
 // The plug-in's questions to the host. Without a host table each fails.
 
 // The price of one part (host function 10): in the document's price display mode, or with the request's
@@ -12,3 +14,5 @@ int RequestUnitPrice(const ExeInterface* host, bool documentMode, const UnitPric
 
 // The document's price display mode (host function 11, get); 0 when the host cannot say.
 int RequestPriceMode(const ExeInterface* host);
+
+} // namespace combination

@@ -7,6 +7,8 @@
 
 class CMemStream;
 
+namespace combination {
+
 // An evaluated combination or complete device as its save needs it. The combination model provides it.
 class IKombinationRecord {
 public:
@@ -24,3 +26,5 @@ public:
 // Reads stored KombinationData into a fresh combination, evaluated against the current catalogue; null when
 // the data is refused.
 using KombinationReader = std::function<std::unique_ptr<IKombinationRecord>(CMemStream& privateData)>;
+
+} // namespace combination

@@ -2,6 +2,8 @@
 
 #include "core/position/PositionCodes.h"
 
+namespace combination {
+
 int PositionStatusOf(int stateBits)
 {
     if (stateBits & KombinationState::Error)
@@ -10,3 +12,5 @@ int PositionStatusOf(int stateBits)
         return PositionStatus::Incomplete;
     return PositionStatus::Correct;
 }
+
+} // namespace combination

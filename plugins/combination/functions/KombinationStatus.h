@@ -1,5 +1,7 @@
 #pragma once
 
+namespace combination {
+
 // The state bits of an evaluated combination.
 namespace KombinationState {
 inline constexpr int Incomplete = 0x1; // an empty gang or device slot, or no frame
@@ -10,3 +12,5 @@ inline constexpr int Changed = 0x4; // a property was newly set or could not be 
 // The position status of a combination or complete device: an error wins over anything incomplete or
 // changed.
 int PositionStatusOf(int stateBits);
+
+} // namespace combination

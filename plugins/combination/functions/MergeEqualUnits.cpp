@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace combination {
+
 namespace {
 
 bool AreEqualParts(const UnitData& a, const UnitData& b)
@@ -25,3 +27,5 @@ void MergeEqualUnits(UnitDataArray& units)
     }
     std::erase_if(units, [](const UnitData& unit) { return unit.Amount == 0.0; });
 }
+
+} // namespace combination

@@ -4,6 +4,8 @@
 
 #include <limits>
 
+namespace combination {
+
 namespace {
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
@@ -65,15 +67,17 @@ std::optional<std::uint32_t> CExternalPriceList::Find(std::string_view articleNr
     return found->second;
 }
 
-ExternalPrices MatchExternalPrices(const CExternalPriceList& list, const std::vector<CatalogArticlePrice>& articles)
+ExternalPrices MatchExternalPrices(const CExternalPriceList& list, const CatalogArticlePrices& articles)
 {
     ExternalPrices prices;
     prices.Cents.reserve(articles.size());
-    for (const CatalogArticlePrice& article : articles) {
-        const std::optional<std::uint32_t> cents = list.Find(article.ArticleNr);
-        prices.Cents.push_back(cents.value_or(article.Cents));
+    for (const auto& [articleNr, ownCents] : articles) {
+        const std::optional<std::uint32_t> cents = list.Find(articleNr);
+        prices.Cents.push_back(cents.value_or(ownCents));
         if (!cents)
             ++prices.Missing;
     }
     return prices;
 }
+
+} // namespace combination

@@ -5,13 +5,14 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-// An article of the catalogue as the external price list sees it: its number and its own list price.
-struct CatalogArticlePrice {
-    std::string ArticleNr;
-    std::uint32_t Cents = 0;
-};
+namespace combination {
+
+// The catalogue's articles as the external price list sees them, in table order: each number (without
+// trailing white space) with its own list price in cents.
+using CatalogArticlePrices = std::vector<std::pair<std::string, std::uint32_t>>;
 
 // The external price list: a text file with one "article number;price in cents" per line. Empty lines and
 // lines that start with "#" are skipped. The number is everything before the first ";" (a line without one
@@ -40,4 +41,6 @@ struct ExternalPrices {
     std::vector<std::uint32_t> Cents;
     int Missing = 0;
 };
-ExternalPrices MatchExternalPrices(const CExternalPriceList& list, const std::vector<CatalogArticlePrice>& articles);
+ExternalPrices MatchExternalPrices(const CExternalPriceList& list, const CatalogArticlePrices& articles);
+
+} // namespace combination

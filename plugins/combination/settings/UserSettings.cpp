@@ -6,11 +6,13 @@
 #include "platform/IniFile.h"
 #include "platform/Numbers.h"
 #include "plugins/combination/settings/Orientation.h"
-#include "plugins/combination/strings/PlavoraMessages.h"
+#include "plugins/combination/messages/PlavoraMessages.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
 
 #include <algorithm>
 #include <charconv>
+
+namespace combination {
 
 namespace {
 
@@ -63,7 +65,8 @@ CombiTemplate TemplateOf(const std::string& value)
 
 } // namespace
 
-CUserSettings::CUserSettings() : Orientation(Orientation::Vertical)
+CUserSettings::CUserSettings(const platform::StringTable& strings)
+    : Orientation(Orientation::Vertical), m_strings(strings)
 {
     SetDefaults();
 }
@@ -83,13 +86,13 @@ int CUserSettings::Read()
     SetDefaults();
     const platform::IniFile file(FilePath);
     if (!file.Exists()) {
-        PlavoraMessage(PlavoraStrings().Get(PlavoraString::SettingsMissing));
+        PlavoraMessage(m_strings.Get(PlavoraString::SettingsMissing));
         return 0;
     }
     if (!platform::EqualsNoCase(file.GetString(kGeneral, "ID", "", kShortValue), kFileId) ||
         file.GetInt(kGeneral, "Version", 0) != 1) {
         const std::string text =
-            FormatText(PlavoraStrings().Get(PlavoraString::SettingsDamaged), platform::AnsiFromPath(FilePath));
+            FormatText(m_strings.Get(PlavoraString::SettingsDamaged), platform::AnsiFromPath(FilePath));
         if (PlavoraMessage(text, platform::MessageButtons::YesNo, platform::MessageIcon::Error) !=
             platform::MessageAnswer::Yes)
             return 0;
@@ -132,8 +135,10 @@ int CUserSettings::Write() const
         file.WriteString(kTemplates, std::to_string(i), FormatText("%s;%s", Templates[i].Name, Templates[i].Text));
     if (file.Save())
         return 1;
-    PlavoraMessage(FormatText(PlavoraStrings().Get(PlavoraString::SettingsNotSaved),
+    PlavoraMessage(FormatText(m_strings.Get(PlavoraString::SettingsNotSaved),
                                      platform::AnsiFromPath(FilePath)),
                           platform::MessageButtons::Ok, platform::MessageIcon::Error);
     return 0;
 }
+
+} // namespace combination

@@ -5,6 +5,12 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class StringTable;
+}
+
+namespace combination {
+
 // A combination template of the user: a name and the template text.
 struct CombiTemplate {
     std::string Name;
@@ -15,7 +21,8 @@ struct CombiTemplate {
 // new combination, the column widths of four lists, the external price list and the combination templates.
 class CUserSettings {
 public:
-    CUserSettings();
+    // The messages come from the plug-in's string table.
+    explicit CUserSettings(const platform::StringTable& strings);
 
     // Reads FilePath. 1 read; 0 when the file is missing (message 4050) or of another kind or version and
     // the user declined to load it (message 4051): the defaults are then in force. The external price list's
@@ -40,4 +47,8 @@ public:
 
 private:
     void SetDefaults();
+
+    const platform::StringTable& m_strings;
 };
+
+} // namespace combination

@@ -7,6 +7,8 @@
 
 namespace {
 
+using namespace combination;
+
 // What the stand-in host functions saw and answer.
 struct HostScript {
     std::vector<ExeArg> args;

@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace combination;
+
 TEST(KombinationStatus, ErrorWinsOverIncompleteAndChanged)
 {
     struct Case {

@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace combination;
+
 UnitData Part(const std::string& articleNr, double amount)
 {
     UnitData part;

@@ -10,6 +10,8 @@
 
 namespace {
 
+using namespace combination;
+
 // An evaluated combination as the model would give it: a frame and one insert of the same article.
 class FakeKombination : public IKombinationRecord {
 public:

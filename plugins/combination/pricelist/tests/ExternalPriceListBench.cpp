@@ -6,10 +6,12 @@
 
 namespace {
 
+using namespace combination;
+
 void ParseAndMatch(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    std::vector<CatalogArticlePrice> articles;
+    CatalogArticlePrices articles;
     std::string text = "# Artikelnummer;Preis in Cent\r\n";
     for (int i = 0; i < count; ++i) {
         articles.push_back({"EB-" + std::to_string(1000000 + i * 7) + "-WS", static_cast<std::uint32_t>(i)});

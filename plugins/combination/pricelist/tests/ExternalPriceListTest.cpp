@@ -4,6 +4,8 @@
 
 namespace {
 
+using namespace combination;
+
 TEST(ExternalPriceList, PricesAreReadLikeAtoiButNeverWrapped)
 {
     struct Case {
@@ -61,7 +63,7 @@ TEST(ExternalPriceList, ArticlesTakeTheListPriceOrKeepTheirOwn)
 {
     CExternalPriceList list;
     list.Parse("X1;100\nX3;0\n");
-    const std::vector<CatalogArticlePrice> articles{{"X1", 5}, {"X2", 6}, {"x3", 7}, {"X2", 8}};
+    const CatalogArticlePrices articles{{"X1", 5}, {"X2", 6}, {"x3", 7}, {"X2", 8}};
     const ExternalPrices prices = MatchExternalPrices(list, articles);
     EXPECT_EQ(prices.Cents, (std::vector<std::uint32_t>{100, 6, 0, 8}));
     EXPECT_EQ(prices.Missing, 2);

@@ -2,10 +2,13 @@
 #include "platform/Messages.h"
 #include "plugins/combination/settings/Orientation.h"
 #include "plugins/combination/settings/UserSettings.h"
+#include "plugins/combination/strings/PlavoraStrings.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using namespace combination;
 
 const std::vector<std::vector<int>> kDefaultColumns{{15, 55, 20, 10}, {20, 30, 30, 20}, {20, 65, 5, 10}, {8, 15, 57, 10, 10}};
 
@@ -28,7 +31,8 @@ protected:
 
     platform::ScriptedMessages messages;
     TempFolder folder;
-    CUserSettings settings;
+    platform::StringTable strings = MakePlavoraStrings();
+    CUserSettings settings{strings};
 };
 
 TEST_F(UserSettingsTest, MissingFileKeepsTheDefaultsAndSaysSo)
@@ -159,7 +163,7 @@ TEST_F(UserSettingsTest, RewriteKeepsOtherLinesAndTheKeysOfALargerCount)
         << written;
     EXPECT_NE(written.find("[COMBITEMPLATES]\r\nCount=1\r\n0=a;1\r\n1=b;2\r\n2=c;3\r\n"), std::string::npos);
 
-    CUserSettings again;
+    CUserSettings again{strings};
     again.FilePath = settings.FilePath;
     ASSERT_EQ(again.Read(), 1);
     EXPECT_EQ(TemplatesOf(again), (std::vector<std::pair<std::string, std::string>>{{"a", "1"}}));

@@ -1,6 +1,8 @@
-#include "plugins/combination/strings/PlavoraMessages.h"
+#include "plugins/combination/messages/PlavoraMessages.h"
 
 #include "plugins/common/PlugInErrorMessage.h"
+
+namespace combination {
 
 namespace {
 
@@ -32,3 +34,5 @@ void PlavoraError(std::string_view sourceFile, int line)
 {
     PlugInErrorMessage(sourceFile, line, "Error: try CPlavoraApp::ErrorMessage", Caption());
 }
+
+} // namespace combination
