@@ -18,6 +18,8 @@ public:
     // Stores up to 512 bytes as block index, the rest of the block zero; a block past the end lengthens the
     // file, blocks between staying zero.
     void WriteBlock(std::size_t index, std::string_view data);
+    // Room for a file of that many blocks, so a long stream is not copied again as the file grows.
+    void ReserveBlocks(std::size_t count) { m_bytes.reserve(count * BlockSize); }
     // Writes the file as it stands; false when it could not be written completely (the old file then stays).
     bool Flush() const;
     void Close();

@@ -273,6 +273,9 @@ void CXlsCompoundFile::ReleaseChain(std::vector<std::int32_t>& table, std::int32
 
 std::int32_t CXlsCompoundFile::WriteSectors(std::string_view data)
 {
+    // The stream's sectors and the allocation-table sectors among them.
+    const std::size_t sectors = (data.size() + SectorSize - 1) / SectorSize;
+    m_blocks.ReserveBlocks(m_allocationTable.size() + 1 + sectors + sectors / (EntriesPerTableSector - 1) + 2);
     std::int32_t first = EndOfChain;
     std::int32_t previous = EndOfChain;
     for (std::size_t offset = 0; offset < data.size(); offset += SectorSize) {

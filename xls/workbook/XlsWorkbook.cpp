@@ -170,7 +170,9 @@ std::string CXlsWorkbook::StreamBytes()
     for (const CXlsSheetRecords& sheet : sheets)
         sheet.Write(stream);
     // Every record was sized before it was written; a difference would put the offsets on wrong bytes.
-    return stream.size() == position ? stream : std::string();
+    if (stream.size() != position)
+        stream.clear();
+    return stream;
 }
 
 std::vector<CXlsSheetRecords> CXlsWorkbook::UpdateWorksheets()
