@@ -149,8 +149,8 @@ bool CXlsWorkbook::Save()
 {
     if (!m_compoundFile.IsOpen())
         return false;
-    const std::string stream = StreamBytes();
-    return !stream.empty() && m_compoundFile.WriteFile(u"Workbook", stream) == CXlsCompoundFile::Done &&
+    std::string stream = StreamBytes();
+    return !stream.empty() && m_compoundFile.WriteFile(u"Workbook", std::move(stream)) == CXlsCompoundFile::Done &&
            m_compoundFile.Flush();
 }
 
