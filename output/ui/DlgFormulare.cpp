@@ -97,6 +97,7 @@ CDlgFormularBearbeiten::CDlgFormularBearbeiten(const TemplateEntry& entry, const
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_templateFile);
     auto* pick = MakeColorButton(scheme, QStringLiteral("..."), QStringLiteral("Button1005"), this);
+    pick->setMaximumWidth(40);
     fileRow->addWidget(pick);
     fields->addRow(QStringLiteral("Dokument-Vorlagedatei:"), fileRow);
     layout->addLayout(fields);

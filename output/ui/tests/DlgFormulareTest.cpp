@@ -101,12 +101,16 @@ TEST_F(FormDialogsTest, NewEditAndDeleteFormsThenOkWritesTemplatesIni)
 
     Control<QPushButton>(dialog, "IDOK")->click();
     EXPECT_EQ(QDialog::Accepted, dialog.result());
-    const std::string file = ReadTestFile(ini);
-    EXPECT_NE(std::string::npos, file.find("NrOfTemplates=3\r\n"));
-    EXPECT_NE(std::string::npos, file.find("[TEMPLATE2]\r\nName=\xdc" "bersicht\r\nDocTitle=\r\nTemplateIniPath=\r\n"
-                                           "PrintUnitsAsPositions=0\r\nAddSamePositions=0\r\nNoUnderPos=0\r\n"
-                                           "PriceMode=8\r\nEndNetto=0\r\nEndTax=0\r\nEndBrutto=0\r\nEndText=0\r\n"
-                                           "EndPGSum=1\r\nEndPGSumWithTax=0\r\n"));
+    CTemplateList saved(ini);
+    ASSERT_TRUE(saved.Load());
+    ASSERT_EQ(3u, saved.Entries.size());
+    EXPECT_EQ("Bestellung", saved.Entries[1].Name);
+    TemplateEntry added;
+    added.Name = "\xdc" "bersicht";
+    added.PriceMode = 8;
+    added.EndPGSum = true;
+    EXPECT_EQ(added, saved.Entries[2]);
+    EXPECT_NE(std::string::npos, ReadTestFile(ini).find("NrOfTemplates=3\r\n"));
 }
 
 TEST_F(FormDialogsTest, AFailedSaveKeepsTheDialogOpen)

@@ -37,7 +37,7 @@ struct DialogsWithoutStartScreen : StandardDialogs {
     int ShowStartScreen(const CEditionResources&) override { return 0; }
 };
 
-std::string Run(const std::string& command)
+std::string RunCommand(const std::string& command)
 {
     std::string output;
     if (FILE* pipe = ::popen(command.c_str(), "r")) {
@@ -56,7 +56,7 @@ void SaveAsNextFile(const fs::path& path)
         auto* files = qobject_cast<QFileDialog*>(&dialog);
         ASSERT_NE(files, nullptr);
         files->selectFile(QString::fromStdString(path.string()));
-        files->accept();
+        QMetaObject::invokeMethod(files, "accept");
     });
 }
 
@@ -96,11 +96,11 @@ protected:
         EXPECT_TRUE(app.RouteCommand(CommandId::FileNew));
         CPlavoraExeDoc& document = *app.Documents()->ActiveDocument();
         CProjectData& project = document.ProjectData();
-        project.AppendPosition(Blob(Title("Erdgeschoss")));
+        project.AppendPosition(Blob(Title("Erdgeschoss", 1)));
         project.AppendPosition(Blob(FreeWithLines(12.5, 2, {{"Steckdose", "reinwei\xdf", ""}, {"Aufputz", "", ""}})));
         project.AppendPosition(Blob(FreeWithLines(20.0, 1.5, {{"Kabel NYM-J 3x1,5; grau", "", ""}}, 1)));
         project.AppendPosition(Blob(TextLine("Hinweis: Leitungen im Estrich")));
-        project.AppendPosition(Blob(Title("Obergeschoss")));
+        project.AppendPosition(Blob(Title("Obergeschoss", 1)));
         project.AppendPosition(Blob(FreePosition(45.0, 10, "Montage")));
         EXPECT_EQ(1, project.Renumber(0, app.Registry()));
         return document;
@@ -193,7 +193,7 @@ TEST_F(OutputInAppTest, ADemoProjectPrintsThroughTheDemoFormToPdf)
     dialogs.SetApplication(app);
     ASSERT_TRUE(app.InitInstance());
     CPlavoraExeDoc& document = NewProject(app);
-    document.ProjectData().AppendPosition(Blob(Title("Keller")));
+    document.ProjectData().AppendPosition(Blob(Title("Keller", 1)));
     for (int i = 1; i <= 40; ++i)
         document.ProjectData().AppendPosition(Blob(FreePosition(1.0 * i, 1, "Leuchte " + std::to_string(i))));
     ASSERT_EQ(1, document.ProjectData().Renumber(0, app.Registry()));
@@ -216,7 +216,7 @@ TEST_F(OutputInAppTest, ADemoProjectPrintsThroughTheDemoFormToPdf)
     }
     ASSERT_EQ(2, job.PageCount());
 
-    const std::string text = Run("pdftotext -layout '" + pdf.string() + "' -");
+    const std::string text = RunCommand("pdftotext -layout '" + pdf.string() + "' -");
     for (const char* expected : {"Angebot", "Familie Sommer", "Datum: 14.12.2024", "Projekt P-17: Büro", "Erdgeschoss",
                                  "Steckdose (reinweiß)", "Aufputz", "12.50", "25.00", "Kabel NYM-J 3x1,5; grau", "1.5",
                                  "Montage", "450.00", "Leuchte 40", "40.00", "Summe netto", "1325.00",
@@ -228,7 +228,7 @@ TEST_F(OutputInAppTest, ADemoProjectPrintsThroughTheDemoFormToPdf)
     ASSERT_NE(std::string::npos, secondPage);
     EXPECT_NE(std::string::npos, text.find("Beschreibung", secondPage));
 
-    Run("pdftoppm -r 60 -png -f 1 -l 1 '" + pdf.string() + "' '" + (folder / "page").string() + "'");
+    RunCommand("pdftoppm -r 60 -png -f 1 -l 1 '" + pdf.string() + "' '" + (folder / "page").string() + "'");
     const QImage page(QString::fromStdString((folder / "page-1.png").string()));
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(496, page.width()); // A4 at 60 pixels per inch
