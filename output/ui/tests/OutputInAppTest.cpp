@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 using namespace testpositions;
 
@@ -85,6 +86,14 @@ protected:
     }
     ~OutputInAppTest() override { fs::remove_all(folder); }
 
+    std::unique_ptr<CPlavoraExeApp> StartApp()
+    {
+        auto app = std::make_unique<CPlavoraExeApp>(folder, "PlavoraExe", dialogs);
+        dialogs.SetApplication(*app);
+        EXPECT_TRUE(app->InitInstance());
+        return app;
+    }
+
     CPlavoraExeDoc& NewProject(CPlavoraExeApp& app)
     {
         OnNextModalDialog([](QDialog& info) {
@@ -113,9 +122,8 @@ protected:
 
 TEST_F(OutputInAppTest, TextExportThroughTheMenuWritesTheDemoFormsColumns)
 {
-    CPlavoraExeApp app(folder, "PlavoraExe", dialogs);
-    dialogs.SetApplication(app);
-    ASSERT_TRUE(app.InitInstance());
+    const auto started = StartApp();
+    CPlavoraExeApp& app = *started;
     NewProject(app);
     const fs::path file = folder / "Projekte" / "export.csv";
 
@@ -154,9 +162,8 @@ TEST_F(OutputInAppTest, TextExportThroughTheMenuWritesTheDemoFormsColumns)
 
 TEST_F(OutputInAppTest, GaebExportsAsBillOfQuantitiesAndCostEstimate)
 {
-    CPlavoraExeApp app(folder, "PlavoraExe", dialogs);
-    dialogs.SetApplication(app);
-    ASSERT_TRUE(app.InitInstance());
+    const auto started = StartApp();
+    CPlavoraExeApp& app = *started;
     NewProject(app);
 
     for (const int phase : {81, 82}) {
@@ -189,9 +196,8 @@ TEST_F(OutputInAppTest, GaebExportsAsBillOfQuantitiesAndCostEstimate)
 
 TEST_F(OutputInAppTest, ADemoProjectPrintsThroughTheDemoFormToPdf)
 {
-    CPlavoraExeApp app(folder, "PlavoraExe", dialogs);
-    dialogs.SetApplication(app);
-    ASSERT_TRUE(app.InitInstance());
+    const auto started = StartApp();
+    CPlavoraExeApp& app = *started;
     CPlavoraExeDoc& document = NewProject(app);
     document.ProjectData().AppendPosition(Blob(Title("Keller", 1)));
     for (int i = 1; i <= 40; ++i)
@@ -243,9 +249,8 @@ TEST_F(OutputInAppTest, ADemoProjectPrintsThroughTheDemoFormToPdf)
 
 TEST_F(OutputInAppTest, ThePreviewOpensThroughTheFormSelection)
 {
-    CPlavoraExeApp app(folder, "PlavoraExe", dialogs);
-    dialogs.SetApplication(app);
-    ASSERT_TRUE(app.InitInstance());
+    const auto started = StartApp();
+    CPlavoraExeApp& app = *started;
     NewProject(app);
     bool previewed = false;
     OnNextModalDialog([&previewed](QDialog& choice) {
