@@ -183,6 +183,15 @@ std::vector<std::string> IniFile::Keys(std::string_view section) const
     return keys;
 }
 
+std::vector<std::string> IniFile::Sections() const
+{
+    std::vector<std::string> sections;
+    for (std::size_t i = 0; i < m_blocks.size(); ++i)
+        if (m_blocks[i].isSection && m_firstBlockOf.at(m_blocks[i].foldedName) == i)
+            sections.emplace_back(ParseLine(m_blocks[i].lines.front()).name);
+    return sections;
+}
+
 bool IniFile::HasSection(std::string_view section) const
 {
     return FindBlock(section) != nullptr;

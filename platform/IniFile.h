@@ -31,6 +31,8 @@ public:
     int GetInt(std::string_view section, std::string_view key, int defaultValue) const;
     // The keys of a section in file order (first spelling of each), empty when the section is missing.
     std::vector<std::string> Keys(std::string_view section) const;
+    // The sections in file order (first spelling of each).
+    std::vector<std::string> Sections() const;
     bool HasSection(std::string_view section) const;
 
     void WriteString(std::string_view section, std::string_view key, std::string_view value);

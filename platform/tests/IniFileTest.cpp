@@ -189,6 +189,18 @@ TEST(IniFile, KeysInFileOrderWithTheirFirstSpelling)
     EXPECT_TRUE(file.Keys("missing").empty());
 }
 
+TEST(IniFile, SectionsInFileOrderWithTheirFirstSpelling)
+{
+    TempFolder folder;
+    const auto path = folder / "test.ini";
+    WriteTestFile(path, "x=0\r\n[ Zwei ]\r\na=1\r\n[Eins]\r\n[ZWEI]\r\nb=2\r\n[]\r\n");
+    IniFile file(path);
+    EXPECT_EQ((std::vector<std::string>{"Zwei", "Eins", ""}), file.Sections());
+    file.WriteString("Drei", "c", "3");
+    file.DeleteSection("eins");
+    EXPECT_EQ((std::vector<std::string>{"Zwei", "", "Drei"}), file.Sections());
+}
+
 TEST(IniFile, SaveIntoAMissingFolderFails)
 {
     TempFolder folder;
