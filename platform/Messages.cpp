@@ -4,13 +4,11 @@
 #include "platform/QtText.h"
 
 #include <QApplication>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QThread>
 
 #include <iostream>
 #include <mutex>
-#include <utility>
 #include <utility>
 
 namespace platform {
@@ -74,11 +72,6 @@ MessageAnswer ShowMessageBox(const MessageRequest& request)
     box.setDefaultButton(request.buttons == MessageButtons::Ok || request.buttons == MessageButtons::OkCancel
                              ? QMessageBox::Ok
                              : QMessageBox::Yes);
-    // The message boxes of the Windows program spoke German whatever Qt's own translation is.
-    for (const auto& [button, text] : {std::pair{QMessageBox::Yes, "&Ja"}, std::pair{QMessageBox::No, "&Nein"},
-                                       std::pair{QMessageBox::Cancel, "Abbrechen"}})
-        if (QAbstractButton* shown = box.button(button))
-            shown->setText(QString::fromUtf8(text));
     return AnswerOf(box.exec());
 }
 
