@@ -170,6 +170,7 @@ TEST_F(PlavoraExeAppTest, StartsCreatesSavesReopensAndClosesAProject)
     EXPECT_EQ(document->GetTitle(), "Projekt1");
     EXPECT_EQ(document->ProjectData().ProjectNr, "P-1");
     EXPECT_TRUE(documents.FrameOf(*document)->isMaximized());
+    EXPECT_EQ(app.MainFrame()->windowTitle(), QStringLiteral("PLAVORA - [Projekt1]"));
 
     // A plug-in adds a position through host function 1.
     const std::string blob = TextLineBlob("Hallo Welt");
@@ -184,12 +185,14 @@ TEST_F(PlavoraExeAppTest, StartsCreatesSavesReopensAndClosesAProject)
     EXPECT_TRUE(fs::exists(saved));
     EXPECT_FALSE(document->IsModified());
     EXPECT_EQ(document->GetTitle(), "Test.spr");
+    EXPECT_EQ(app.MainFrame()->windowTitle(), QStringLiteral("PLAVORA - [Test.spr]"));
     ASSERT_FALSE(app.RecentFiles().Files().empty());
     EXPECT_EQ(app.RecentFiles().Files().front(), saved);
 
     ASSERT_TRUE(app.RouteCommand(CommandId::FileClose));
     EXPECT_TRUE(documents.Documents().empty());
     EXPECT_TRUE(app.MainFrame()->MdiArea().subWindowList().empty());
+    EXPECT_EQ(app.MainFrame()->windowTitle(), QStringLiteral("PLAVORA"));
 
     // Reopening has the text-line plug-in rebuild the position from its own data.
     dialogs.openAnswer = saved;
@@ -274,6 +277,12 @@ TEST_F(PlavoraExeAppTest, CancelledNewProjectLeavesNoWindow)
     ASSERT_TRUE(app.InitInstance());
     EXPECT_TRUE(app.Documents()->Documents().empty());
     EXPECT_TRUE(app.MainFrame()->MdiArea().subWindowList().empty());
+
+    // Only a project that was made uses up its number.
+    dialogs.projectInfoOk = true;
+    CPlavoraExeDoc* made = app.Documents()->OnFileNew();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetTitle(), "Projekt1");
 }
 
 TEST_F(PlavoraExeAppTest, EveryProjectWindowOpensMaximized)
