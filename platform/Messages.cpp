@@ -1,6 +1,7 @@
 #include "platform/Messages.h"
 
 #include "platform/CodePage.h"
+#include "platform/QtDialogParent.h"
 #include "platform/QtText.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ MessageAnswer AnswerOf(int button)
 MessageAnswer ShowMessageBox(const MessageRequest& request)
 {
     QMessageBox box(QtIcon(request.icon), FromAnsi(request.caption), FromAnsi(request.text),
-                    QtButtons(request.buttons), QApplication::activeWindow());
+                    QtButtons(request.buttons), DialogParent());
     box.setDefaultButton(request.buttons == MessageButtons::Ok || request.buttons == MessageButtons::OkCancel
                              ? QMessageBox::Ok
                              : QMessageBox::Yes);
