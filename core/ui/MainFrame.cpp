@@ -141,7 +141,9 @@ void CMainFrame::CreateToolBar()
             toolBar->addSeparator();
             continue;
         }
-        QAction* action = Action(button.id) ? Action(button.id) : AddCommand(button.id, Utf8(button.tip), Utf8(button.tip));
+        QAction* action = Action(button.id);
+        if (!action)
+            action = AddCommand(button.id, Utf8(button.tip), Utf8(button.tip));
         action->setIcon(QIcon(QPixmap::fromImage(ToolBarPicture(button.id))));
         // The menus show their texts only.
         action->setIconVisibleInMenu(false);

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QStandardPaths>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -308,6 +310,42 @@ TEST_F(PlavoraExeAppTest, WindowSizeSettingGivesTheMainWindowItsSize)
     ASSERT_TRUE(app.InitInstance());
     EXPECT_FALSE(app.MainFrame()->isMaximized());
     EXPECT_EQ(app.MainFrame()->size(), QSize(800, 600));
+}
+
+TEST_F(PlavoraExeAppTest, ToolBarShowsAPictureForEveryButtonAndAllOfItFits)
+{
+    CPlavoraExeApp app(folder, "PlavoraExe", dialogs);
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame& frame = *app.MainFrame();
+    frame.showNormal();
+    frame.resize(1024, 666);
+    QApplication::processEvents();
+    auto* toolBar = frame.findChild<QToolBar*>(QStringLiteral("toolBar128"));
+    ASSERT_NE(toolBar, nullptr);
+    const std::vector<int> buttons{CommandId::FileNew, CommandId::FileOpen, CommandId::FileSave, 0,
+                                   CommandId::AddTitle, CommandId::AddCombination, CommandId::AddTitleSum, 0,
+                                   CommandId::AcknowledgeChangesButton, 0, CommandId::EditCut, CommandId::EditCopy,
+                                   CommandId::EditPaste, 0, CommandId::FilePrintPreview, CommandId::FilePrint, 0,
+                                   CommandId::ProjectInfoButton, CommandId::ProjectPartsButton, 0,
+                                   CommandId::AppAbout};
+    const QList<QAction*> actions = toolBar->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(buttons.size()));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        QAction* action = actions[static_cast<qsizetype>(i)];
+        if (buttons[i] == 0) {
+            EXPECT_TRUE(action->isSeparator()) << i;
+            continue;
+        }
+        EXPECT_EQ(action, frame.Action(buttons[i])) << i;
+        EXPECT_EQ(action->icon().pixmap(QSize(16, 15)).size(), QSize(16, 15)) << buttons[i];
+        EXPECT_FALSE(action->toolTip().isEmpty()) << buttons[i];
+        EXPECT_FALSE(action->statusTip().isEmpty()) << buttons[i];
+        const auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action));
+        ASSERT_NE(button, nullptr) << buttons[i];
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << buttons[i];
+        EXPECT_TRUE(button->isVisible()) << buttons[i];
+    }
+    EXPECT_EQ(frame.Action(CommandId::ProjectInfoButton)->toolTip(), QStringLiteral("Projektdaten"));
 }
 
 TEST_F(PlavoraExeAppTest, DocumentCommandsAreDisabledWithoutAProject)

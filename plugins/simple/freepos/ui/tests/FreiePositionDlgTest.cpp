@@ -91,7 +91,8 @@ TEST_F(FreiePositionDlgTest, TextThatIsNoNumberIsRefusedNamingItsField)
         Child<QPushButton>(dialog, "IDOK")->click();
         EXPECT_TRUE(dialog.isVisible()) << c.field;
         ASSERT_EQ(messages.Shown().size(), 1u) << c.field;
-        EXPECT_EQ(messages.Shown()[0].text, "Bitte im Feld '" + std::string(c.name) + "' eine Zahl wie 12,50 eingeben.");
+        EXPECT_EQ(messages.Shown()[0].text,
+                  "Bitte im Feld '" + std::string(c.name) + "' eine Zahl wie 12,50 eingeben.");
         EXPECT_EQ(dialog.focusWidget(), Child<QLineEdit>(dialog, c.field)) << c.field;
         EXPECT_EQ(Child<QLineEdit>(dialog, c.field)->selectedText(), QString::fromUtf8(c.text));
     }
