@@ -183,18 +183,20 @@ std::vector<std::string> IniFile::Keys(std::string_view section) const
     return keys;
 }
 
-std::vector<std::string> IniFile::Sections() const
-{
-    std::vector<std::string> sections;
-    for (std::size_t i = 0; i < m_blocks.size(); ++i)
-        if (m_blocks[i].isSection && m_firstBlockOf.at(m_blocks[i].foldedName) == i)
-            sections.emplace_back(ParseLine(m_blocks[i].lines.front()).name);
-    return sections;
-}
-
 bool IniFile::HasSection(std::string_view section) const
 {
     return FindBlock(section) != nullptr;
+}
+
+std::vector<std::string> IniFile::SectionNames() const
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < m_blocks.size(); ++i) {
+        const Block& block = m_blocks[i];
+        if (block.isSection && m_firstBlockOf.at(block.foldedName) == i)
+            names.push_back(block.foldedName);
+    }
+    return names;
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)

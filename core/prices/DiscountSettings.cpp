@@ -50,7 +50,7 @@ std::string DiscountSection(std::size_t index)
 std::vector<int> DiscountSectionIndices(const platform::IniFile& file, int count)
 {
     std::vector<int> indices;
-    for (const std::string& section : file.Sections()) {
+    for (const std::string& section : file.SectionNames()) {
         if (section.size() <= kDiscountPrefix.size() ||
             !platform::EqualsNoCase(std::string_view(section).substr(0, kDiscountPrefix.size()), kDiscountPrefix))
             continue;
@@ -63,7 +63,6 @@ std::vector<int> DiscountSectionIndices(const platform::IniFile& file, int count
             indices.push_back(index);
     }
     std::sort(indices.begin(), indices.end());
-    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     return indices;
 }
 
