@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QStandardPaths>
+#include <QLayout>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -319,9 +320,10 @@ TEST_F(PlavoraExeAppTest, ToolBarShowsAPictureForEveryButtonAndAllOfItFits)
     CMainFrame& frame = *app.MainFrame();
     frame.showNormal();
     frame.resize(1024, 666);
-    QApplication::processEvents();
     auto* toolBar = frame.findChild<QToolBar*>(QStringLiteral("toolBar128"));
     ASSERT_NE(toolBar, nullptr);
+    frame.layout()->activate();
+    toolBar->layout()->activate();
     const std::vector<int> buttons{CommandId::FileNew, CommandId::FileOpen, CommandId::FileSave, 0,
                                    CommandId::AddTitle, CommandId::AddCombination, CommandId::AddTitleSum, 0,
                                    CommandId::AcknowledgeChangesButton, 0, CommandId::EditCut, CommandId::EditCopy,
