@@ -12,9 +12,9 @@
 #include "output/ui/ExportDialogs.h"
 #include "output/ui/ProjectPrinter.h"
 #include "platform/Files.h"
+#include "platform/QtDialogParent.h"
 #include "platform/QtText.h"
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -62,7 +62,7 @@ void RunExportDialog(CPlavoraExeApp& application, CPlavoraExeDoc& document)
     ExportDialog dialog({SourceOf(application, document),
                          CTemplateList::IniPath(application.ProgramFolder(), application.Edition()),
                          application.ColorScheme(), columnTypes, files},
-                        QApplication::activeWindow());
+                        platform::DialogParent());
     dialog.exec();
 }
 
@@ -107,7 +107,7 @@ void StandardDialogs::EditForms()
                                       platform::PathFromAnsi(m_application->Edition().DesignerProgramName)};
     DlgTemplateFileServices files;
     CDlgPropertyFormulare dialog(CTemplateList::IniPath(m_application->ProgramFolder(), m_application->Edition()),
-                                 folders, files, m_application->ColorScheme(), QApplication::activeWindow());
+                                 folders, files, m_application->ColorScheme(), platform::DialogParent());
     dialog.exec();
 }
 
@@ -127,21 +127,21 @@ void StandardDialogs::PrintProject(CPlavoraExeDoc& document, PrintMode mode)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     ProjectPrinter printer(CTemplateList::IniPath(m_application->ProgramFolder(), m_application->Edition()),
                            m_application->ColorScheme(), *m_printer);
-    printer.Print(SourceOf(*m_application, document), mode, QApplication::activeWindow());
+    printer.Print(SourceOf(*m_application, document), mode, platform::DialogParent());
 }
 
 void StandardDialogs::SetUpPrinter()
 {
     if (!m_printer)
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPageSetupDialog dialog(m_printer.get(), QApplication::activeWindow());
+    QPageSetupDialog dialog(m_printer.get(), platform::DialogParent());
     dialog.exec();
 }
 
 std::optional<std::filesystem::path> StandardDialogs::AskOpenFileName(const std::filesystem::path& folder)
 {
-    const QString name = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromUtf8("Öffnen"), ToQString(folder),
-                                                      QString::fromUtf8(ProjectFileFilterText));
+    const QString name = QFileDialog::getOpenFileName(platform::DialogParent(), QString::fromUtf8("Öffnen"),
+                                                      ToQString(folder), QString::fromUtf8(ProjectFileFilterText));
     if (name.isEmpty())
         return std::nullopt;
     return ToPath(name);
@@ -151,8 +151,8 @@ std::optional<std::filesystem::path> StandardDialogs::AskSaveFileName(const std:
                                                                       const std::string& suggestedName)
 {
     const QString start = ToQString(folder) + '/' + platform::FromAnsi(suggestedName);
-    const QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromUtf8("Speichern unter"), start,
-                                                      QString::fromUtf8(ProjectFileFilterText));
+    const QString name = QFileDialog::getSaveFileName(platform::DialogParent(), QString::fromUtf8("Speichern unter"),
+                                                      start, QString::fromUtf8(ProjectFileFilterText));
     if (name.isEmpty())
         return std::nullopt;
     return WithProjectExtension(ToPath(name));

@@ -9,9 +9,9 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Process.h"
+#include "platform/QtDialogParent.h"
 #include "platform/QtText.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QFileDialog>
@@ -57,7 +57,7 @@ QLineEdit* MakeEdit(const std::string& text, int id, QWidget* parent)
 
 std::optional<std::filesystem::path> AskTemplate(const std::filesystem::path& formsFolder, bool save)
 {
-    QFileDialog dialog(QApplication::activeWindow(), QString(), QString::fromStdString(formsFolder.string()),
+    QFileDialog dialog(platform::DialogParent(), QString(), QString::fromStdString(formsFolder.string()),
                        QtFileFilter(LoadMainString(4007)));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -7,9 +7,9 @@
 #include "output/gaeb/GaebExport.h"
 #include "output/textexport/TextExport.h"
 #include "output/ui/FormCombo.h"
+#include "platform/QtDialogParent.h"
 #include "platform/QtText.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QDir>
 #include <QFileDialog>
@@ -127,7 +127,7 @@ QString QtFileFilter(const std::string& framework)
 
 std::optional<std::filesystem::path> DlgExportFileAsker::AskExportFile(const ExportFileRequest& request)
 {
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromUtf8("Speichern unter"), QDir::currentPath(),
+    QFileDialog dialog(platform::DialogParent(), QString::fromUtf8("Speichern unter"), QDir::currentPath(),
                        QtFileFilter(LoadMainString(request.FilterStringId)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
