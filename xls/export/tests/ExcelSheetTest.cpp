@@ -193,7 +193,7 @@ TEST_F(ExcelSheetTest, WhatDoesNotFitOnASheetStopsTheExport)
 {
     std::string lines;
     for (int i = 0; i < 65536; ++i)
-        lines += "Zeile#BR#";
+        lines += "Zeile\n";
     rows = {Printed(1, 1, "1", "erste", ""), Printed(1, 1, "2", lines.c_str(), "")};
     EXPECT_FALSE(Fill());
     ASSERT_EQ(1u, messages.Shown().size());
