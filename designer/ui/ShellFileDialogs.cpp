@@ -1,0 +1,36 @@
+#include "designer/ui/ShellFileDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+namespace {
+
+const char* TemplateFilter = "Formular-Datei (*.tp1)";
+
+std::optional<std::filesystem::path> PathOf(const QString& chosen)
+{
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(chosen.toStdString());
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> QtShellFileDialogs::AskOpenFileName()
+{
+    return PathOf(QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromUtf8("Öffnen"), QString(),
+                                               QString::fromUtf8(TemplateFilter), nullptr,
+                                               QFileDialog::DontUseNativeDialog));
+}
+
+std::optional<std::filesystem::path> QtShellFileDialogs::AskSaveFileName(const std::filesystem::path& suggested)
+{
+    QFileDialog dialog(QApplication::activeWindow(), QString::fromUtf8("Speichern unter"),
+                       QString::fromStdString(suggested.string()), QString::fromUtf8(TemplateFilter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("tp1"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return PathOf(dialog.selectedFiles().first());
+}
