@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -165,6 +166,10 @@ void CMainFrame::CreateDialogBar()
     using namespace DesignerCommandId;
     m_dialogBar = addToolBar(Utf8("Dialogleiste"));
     m_dialogBar->setObjectName(QStringLiteral("dialogBar128"));
+    // The chosen page and edit mode stand out from the other buttons of their group.
+    m_dialogBar->setStyleSheet(QStringLiteral(
+        "QPushButton:checked { background-color: palette(highlight); color: palette(highlighted-text);"
+        " border: 1px solid palette(shadow); border-radius: 3px; padding: 4px 8px; }"));
     const auto button = [this](int id, const char* text, QButtonGroup* group = nullptr) {
         auto* pushButton = new QPushButton(Utf8(text), m_dialogBar);
         pushButton->setObjectName(QStringLiteral("Button%1").arg(id));
@@ -199,7 +204,8 @@ void CMainFrame::CreateDialogBar()
 
 void CMainFrame::CreateStatusBar()
 {
-    statusBar()->showMessage(Utf8("Bereit"));
+    // Shown whenever no prompt of a command is.
+    statusBar()->addWidget(new QLabel(Utf8("Bereit"), statusBar()));
 }
 
 void CMainFrame::FillRecentFiles()
