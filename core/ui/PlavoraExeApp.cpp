@@ -59,7 +59,6 @@ bool CPlavoraExeApp::InitInstance()
     if (!m_edition.LoadEditionResources(m_programFolder, m_exeBaseName))
         return false;
     platform::SetDefaultCaption(m_edition.ApplicationTitle);
-    QApplication::setApplicationDisplayName(platform::FromAnsi(m_edition.ApplicationTitle));
     QApplication::setWindowIcon(ProgramIcon(m_edition));
     m_pictures.Load(m_programFolder);
     ReadSettings();

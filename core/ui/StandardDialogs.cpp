@@ -6,9 +6,9 @@
 #include "core/ui/DocumentManager.h"
 #include "core/ui/PlavoraExeApp.h"
 #include "core/ui/ProjectFileFilter.h"
+#include "platform/QtDialogParent.h"
 #include "platform/QtText.h"
 
-#include <QApplication>
 #include <QFileDialog>
 
 namespace {
@@ -69,8 +69,8 @@ void StandardDialogs::EditForms() {}
 
 std::optional<std::filesystem::path> StandardDialogs::AskOpenFileName(const std::filesystem::path& folder)
 {
-    const QString name = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromUtf8("Öffnen"), ToQString(folder),
-                                                      QString::fromUtf8(ProjectFileFilterText));
+    const QString name = QFileDialog::getOpenFileName(platform::DialogParent(), QString::fromUtf8("Öffnen"),
+                                                      ToQString(folder), QString::fromUtf8(ProjectFileFilterText));
     if (name.isEmpty())
         return std::nullopt;
     return ToPath(name);
@@ -80,8 +80,8 @@ std::optional<std::filesystem::path> StandardDialogs::AskSaveFileName(const std:
                                                                       const std::string& suggestedName)
 {
     const QString start = ToQString(folder) + '/' + platform::FromAnsi(suggestedName);
-    const QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromUtf8("Speichern unter"), start,
-                                                      QString::fromUtf8(ProjectFileFilterText));
+    const QString name = QFileDialog::getSaveFileName(platform::DialogParent(), QString::fromUtf8("Speichern unter"),
+                                                      start, QString::fromUtf8(ProjectFileFilterText));
     if (name.isEmpty())
         return std::nullopt;
     return WithProjectExtension(ToPath(name));
