@@ -1,7 +1,7 @@
 #include "designer/dialogs/RowsPage.h"
 
+#include "core/strings/FormatText.h"
 #include "designer/dialogs/FontLine.h"
-#include "designer/dialogs/TypedNumbers.h"
 #include "designer/templatefile/TemplateFileWriter.h"
 #include "designer/templatefile/TemplateRowKeys.h"
 #include "platform/Messages.h"
@@ -115,31 +115,29 @@ void RowsPage::SelectElement(std::optional<std::size_t> index)
 
 std::optional<RowsPage::EditorValues> RowsPage::ReadControls() const
 {
-    EditorValues values;
-    const struct {
-        const std::string& text;
-        const char* name;
-        int minimum;
-        int maximum;
-        int& value;
-    } fields[] = {
-        {From, "von", MinColumn, MaxColumn, values.from},
-        {To, "bis", MinColumn, MaxColumn, values.to},
-        {LineWidth, "Linienbreite", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), values.lineWidth},
-        {UpperDistance, "Oberer Abstand", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-         values.upperDistance},
-        {Before, "Abstand vor", -MaxDistanceMillimetres, MaxDistanceMillimetres, values.before},
-        {After, "Abstand nach", -MaxDistanceMillimetres, MaxDistanceMillimetres, values.after},
+    const auto refuse = [](const std::string& message) -> std::optional<EditorValues> {
+        if (!message.empty())
+            platform::ShowMessage(message, platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+        platform::ShowMessage("Fehler", platform::MessageButtons::Ok, platform::MessageIcon::Error);
+        return std::nullopt;
     };
-    for (const auto& field : fields) {
-        const std::optional<int> number = designer::ReadWholeNumber(field.text, field.name, field.minimum, field.maximum);
-        if (!number) {
-            platform::ShowMessage("Fehler", platform::MessageButtons::Ok, platform::MessageIcon::Error);
-            return std::nullopt;
-        }
-        field.value = *number;
-    }
-    return values;
+    const std::optional<int> numbers[] = {platform::ParseTypedWholeNumber(From),
+                                          platform::ParseTypedWholeNumber(To),
+                                          platform::ParseTypedWholeNumber(LineWidth),
+                                          platform::ParseTypedWholeNumber(UpperDistance),
+                                          platform::ParseTypedWholeNumber(Before),
+                                          platform::ParseTypedWholeNumber(After)};
+    // The dialog has named a field without a number already.
+    if (std::ranges::any_of(numbers, [](const std::optional<int>& number) { return !number; }))
+        return refuse({});
+    for (const int column : {*numbers[0], *numbers[1]})
+        if (column < MinColumn || column > MaxColumn)
+            return refuse(FormatText("Geben Sie eine ganze Zahl zwischen %d und %d ein.", MinColumn, MaxColumn));
+    const auto distance = [](int millimetres) {
+        return std::clamp(millimetres, -MaxDistanceMillimetres, MaxDistanceMillimetres) * TenthsPerMillimetre;
+    };
+    return EditorValues{*numbers[0], *numbers[1], *numbers[2], *numbers[3], distance(*numbers[4]),
+                        distance(*numbers[5])};
 }
 
 void RowsPage::AppendElement(const EditorValues& values)
@@ -218,12 +216,11 @@ void RowsPage::SaveRowDefinition()
         } else {
             definition->Texts = m_texts;
             definition->Lines = m_lines;
-            definition->DistanceBefore = values->before * TenthsPerMillimetre;
-            definition->DistanceAfter = values->after * TenthsPerMillimetre;
+            definition->DistanceBefore = values->before;
+            definition->DistanceAfter = values->after;
         }
     } else if (!NotDefined) {
-        m_rows.push_back({key.PlugInTyp, key.PlugInPositionID, values->before * TenthsPerMillimetre,
-                          values->after * TenthsPerMillimetre, m_texts, m_lines});
+        m_rows.push_back({key.PlugInTyp, key.PlugInPositionID, values->before, values->after, m_texts, m_lines});
     }
     BuildRowTypeLines();
 }

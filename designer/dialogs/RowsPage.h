@@ -74,10 +74,11 @@ private:
         int to = 0;
         int lineWidth = 0;
         int upperDistance = 0;
-        int before = 0;
+        int before = 0; // 0.1 mm
         int after = 0;
     };
-    // Every number field of the page; none, after the messages, when one is refused.
+    // Every number field of the page; none, after the messages, when one is refused: columns lie from 1 to
+    // 100, and a field without a number, which the dialog names first, gets "Fehler".
     std::optional<EditorValues> ReadControls() const;
     void ResetEditor();
     void RemoveSelectedElement();

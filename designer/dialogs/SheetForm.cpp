@@ -1,7 +1,8 @@
 #include "designer/dialogs/SheetForm.h"
 
-#include "designer/dialogs/TypedNumbers.h"
+#include "platform/Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -17,10 +18,11 @@ std::string ZoomText(double zoom)
     return std::string(buffer, result.ptr);
 }
 
-std::optional<int> Millimetres(std::string_view text, std::string_view fieldName)
+// Tenths of a millimetre within the int range.
+int Tenths(std::string_view millimetres)
 {
     constexpr int Limit = std::numeric_limits<int>::max() / TenthsPerMillimetre;
-    return designer::ReadWholeNumber(text, fieldName, -Limit, Limit);
+    return std::clamp(platform::ParseTypedWholeNumber(millimetres).value_or(0), -Limit, Limit) * TenthsPerMillimetre;
 }
 
 } // namespace
@@ -32,20 +34,10 @@ SheetForm::SheetForm(const SheetSettings& sheet)
 {
 }
 
-bool SheetForm::Store(SheetSettings& sheet) const
+void SheetForm::Store(SheetSettings& sheet) const
 {
-    const auto height = Millimetres(HeightText, "Höhe in mm");
-    if (!height)
-        return false;
-    const auto width = Millimetres(WidthText, "Breite in mm");
-    if (!width)
-        return false;
-    const auto zoom = designer::ReadDecimalNumber(ZoomText, "Zoomfaktor");
-    if (!zoom)
-        return false;
-    sheet.Height = *height * TenthsPerMillimetre;
-    sheet.Width = *width * TenthsPerMillimetre;
-    sheet.Zoom = *zoom;
+    sheet.Height = Tenths(HeightText);
+    sheet.Width = Tenths(WidthText);
+    sheet.Zoom = platform::ParseTypedNumber(ZoomText).value_or(0.0);
     sheet.DefaultFont = Font;
-    return true;
 }

@@ -10,9 +10,9 @@ class SheetForm {
 public:
     explicit SheetForm(const SheetSettings& sheet);
 
-    // Takes the typed values back: sizes in millimetres times ten, the zoom as typed, and the working font.
-    // False, after a message that names the field, when a field holds no number; the dialog then stays open.
-    bool Store(SheetSettings& sheet) const;
+    // Takes the typed values back: sizes in millimetres times ten, the zoom as typed ("," or "." as the decimal
+    // point), and the working font. The dialog refuses a field without a number before.
+    void Store(SheetSettings& sheet) const;
 
     std::string HeightText; // Windows-1252
     std::string WidthText;

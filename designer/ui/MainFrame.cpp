@@ -1,5 +1,6 @@
 #include "designer/ui/MainFrame.h"
 
+#include "core/ui/ToolBarPictures.h"
 #include "designer/document/LayoutorDoc.h"
 #include "designer/ui/DesignerCommandIds.h"
 #include "designer/ui/DesignerDocuments.h"
@@ -15,7 +16,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
 
 namespace {
@@ -26,14 +26,6 @@ QString Utf8(const char* text)
 }
 
 constexpr double ZoomStep = 0.1;
-
-// Icons stand in for the pictures of the original tool bar.
-const std::pair<int, QStyle::StandardPixmap> kToolBarIcons[] = {
-    {CommandId::FileNew, QStyle::SP_FileIcon},          {CommandId::FileOpen, QStyle::SP_DialogOpenButton},
-    {CommandId::FileSave, QStyle::SP_DialogSaveButton}, {CommandId::EditCut, QStyle::SP_TrashIcon},
-    {CommandId::EditCopy, QStyle::SP_FileLinkIcon},     {CommandId::EditPaste, QStyle::SP_DialogApplyButton},
-    {CommandId::FilePrint, QStyle::SP_ComputerIcon},    {CommandId::AppAbout, QStyle::SP_MessageBoxInformation},
-};
 
 // Commands that nothing in the designer handles: shown, never enabled.
 constexpr int kCommandsWithoutHandler[] = {DesignerCommandId::EditUndo, CommandId::EditCut, CommandId::EditCopy,
@@ -85,13 +77,11 @@ void CMainFrame::CreateMenus()
     m_fileMenu = menuBar()->addMenu(Utf8("&Datei"));
     m_fileMenu->addAction(AddCommand(CommandId::FileNew, "&Neu", "Neues Formular erstellen"));
     m_fileMenu->addAction(AddCommand(CommandId::FileOpen, "Ö&ffnen...", "Vorhandenes Formular öffnen"));
-    m_templateCommands.push_back(AddCommand(CommandId::FileClose, "&Schließen", "Aktives Formular schließen"));
-    m_templateCommands.push_back(AddCommand(CommandId::FileSave, "S&peichern", "Aktives Formular speichern"));
-    m_templateCommands.push_back(
-        AddCommand(CommandId::FileSaveAs, "Speichern &unter...", "Aktives Formular unter neuem Namen speichern"));
-    for (QAction* command : m_templateCommands)
-        m_fileMenu->addAction(command);
-    m_fileMenu->addSeparator();
+    m_fileTemplateCommands = {
+        AddCommand(CommandId::FileClose, "&Schließen", "Aktives Formular schließen"),
+        AddCommand(CommandId::FileSave, "S&peichern", "Aktives Formular speichern"),
+        AddCommand(CommandId::FileSaveAs, "Speichern &unter...", "Aktives Formular unter neuem Namen speichern")};
+    m_fileTemplateEnd = m_fileMenu->addSeparator();
     m_recentFilesEnd = m_fileMenu->addSeparator();
     m_fileMenu->addAction(AddCommand(CommandId::AppExit, "&Beenden", "Programm beenden"));
     connect(m_fileMenu, &QMenu::aboutToShow, this, [this] { FillRecentFiles(); });
@@ -119,8 +109,7 @@ void CMainFrame::CreateMenus()
         Action(id)->setChecked(true);
     }
 
-    m_templateCommands.push_back(AddCommand(SheetDialog, "Blattgröße, Zoom, Standardschrift", "Blattgröße einstellen"));
-    menuBar()->addAction(m_templateCommands.back());
+    menuBar()->addAction(AddCommand(SheetDialog, "Blattgröße, Zoom, Standardschrift", "Blattgröße einstellen"));
 
     QMenu* window = menuBar()->addMenu(Utf8("&Fenster"));
     window->addAction(AddCommand(NewWindow, "Neues &Fenster", "Weiteres Fenster für das aktive Formular öffnen"));
@@ -137,27 +126,22 @@ void CMainFrame::CreateToolBar()
 {
     m_toolBar = addToolBar(Utf8("Symbolleiste"));
     m_toolBar->setObjectName(QStringLiteral("toolBar128"));
-    m_toolBar->setIconSize(QSize(16, 16));
-    const auto add = [this](int id) {
+    m_toolBar->setIconSize(QSize(16, 15));
+    AddCommand(CommandId::FilePrint, "Drucken", "Aktives Formular drucken");
+    // Tool bar 128; 0 is a separator.
+    constexpr int buttons[] = {CommandId::FileNew,  CommandId::FileOpen, CommandId::FileSave,  0,
+                               CommandId::EditCut,  CommandId::EditCopy, CommandId::EditPaste, 0,
+                               CommandId::FilePrint, 0,                  CommandId::AppAbout};
+    for (const int id : buttons) {
+        if (id == 0) {
+            m_toolBar->addSeparator();
+            continue;
+        }
         QAction* action = Action(id);
-        if (id == CommandId::FilePrint && !action)
-            action = AddCommand(id, "Drucken", "Aktives Formular drucken");
-        for (const auto& [command, icon] : kToolBarIcons)
-            if (command == id)
-                action->setIcon(style()->standardIcon(icon));
+        action->setIcon(QIcon(QPixmap::fromImage(ToolBarPicture(id))));
+        action->setIconVisibleInMenu(false); // the menus show their texts only
         m_toolBar->addAction(action);
-    };
-    add(CommandId::FileNew);
-    add(CommandId::FileOpen);
-    add(CommandId::FileSave);
-    m_toolBar->addSeparator();
-    add(CommandId::EditCut);
-    add(CommandId::EditCopy);
-    add(CommandId::EditPaste);
-    m_toolBar->addSeparator();
-    add(CommandId::FilePrint);
-    m_toolBar->addSeparator();
-    add(CommandId::AppAbout);
+    }
     connect(m_toolBar, &QToolBar::visibilityChanged, Action(DesignerCommandId::ViewToolBar), &QAction::setChecked);
 }
 
@@ -168,14 +152,20 @@ void CMainFrame::CreateDialogBar()
     m_dialogBar->setObjectName(QStringLiteral("dialogBar128"));
     // The chosen page and edit mode stand out from the other buttons of their group.
     m_dialogBar->setStyleSheet(QStringLiteral(
+        "QPushButton { padding: 3px 10px; border: 1px solid palette(mid); border-radius: 3px;"
+        " background-color: palette(button); }"
+        "QPushButton:hover { border-color: palette(highlight); }"
+        "QPushButton:pressed { background-color: palette(midlight); }"
         "QPushButton:checked { background-color: palette(highlight); color: palette(highlighted-text);"
-        " border: 1px solid palette(shadow); border-radius: 3px; padding: 4px 8px; }"));
+        " border-color: palette(shadow); }"
+        "QPushButton:disabled { color: palette(mid); }"));
     const auto button = [this](int id, const char* text, QButtonGroup* group = nullptr) {
         auto* pushButton = new QPushButton(Utf8(text), m_dialogBar);
         pushButton->setObjectName(QStringLiteral("Button%1").arg(id));
         pushButton->setFocusPolicy(Qt::NoFocus);
         if (group) {
             pushButton->setCheckable(true);
+            pushButton->setMinimumWidth(72);
             group->addButton(pushButton, id);
         }
         connect(pushButton, &QPushButton::clicked, this, [this, id] { RunCommand(id); });
@@ -276,8 +266,14 @@ void CMainFrame::UpdateCommandStates()
     const bool hasActive = m_application.Documents().ActiveDocument() != nullptr;
     for (QMenu* menu : m_templateMenus)
         menu->menuAction()->setVisible(hasTemplate);
-    for (QAction* action : m_templateCommands) {
-        action->setVisible(hasTemplate);
+    Action(DesignerCommandId::SheetDialog)->setVisible(hasTemplate);
+    Action(DesignerCommandId::SheetDialog)->setEnabled(hasActive);
+    // The file menu lists these only with a template open; the tool bar keeps its Save button.
+    for (QAction* action : m_fileTemplateCommands) {
+        if (!hasTemplate)
+            m_fileMenu->removeAction(action);
+        else if (!m_fileMenu->actions().contains(action))
+            m_fileMenu->insertAction(m_fileTemplateEnd, action);
         action->setEnabled(hasActive);
     }
     for (int id : kCommandsWithoutHandler)

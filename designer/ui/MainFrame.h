@@ -23,6 +23,7 @@ public:
     void UpdateCommandStates();
     // The command's action; null for an id that is not in the menus or the tool bar.
     QAction* Action(int id) const;
+    QMenu& FileMenu() const { return *m_fileMenu; }
     // A button of the dialog bar by its command id; null for another id.
     QAbstractButton* DialogBarButton(int id) const;
 
@@ -44,8 +45,9 @@ private:
     std::map<int, QAction*> m_actions;
     std::map<int, QAbstractButton*> m_dialogBarButtons;
     std::vector<QMenu*> m_templateMenus; // shown only while a template is open
-    std::vector<QAction*> m_templateCommands;
+    std::vector<QAction*> m_fileTemplateCommands; // Schließen, Speichern, Speichern unter
     QMenu* m_fileMenu = nullptr;
+    QAction* m_fileTemplateEnd = nullptr;
     QAction* m_recentFilesEnd = nullptr;
     std::vector<QAction*> m_recentFileActions;
     QToolBar* m_toolBar = nullptr;

@@ -1,6 +1,8 @@
 #include "designer/ui/ShellFileDialogs.h"
 
-#include <QApplication>
+#include "platform/QtDialogParent.h"
+
+#include <QDialog>
 #include <QFileDialog>
 
 namespace {
@@ -18,14 +20,14 @@ std::optional<std::filesystem::path> PathOf(const QString& chosen)
 
 std::optional<std::filesystem::path> QtShellFileDialogs::AskOpenFileName()
 {
-    return PathOf(QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromUtf8("Öffnen"), QString(),
+    return PathOf(QFileDialog::getOpenFileName(platform::DialogParent(), QString::fromUtf8("Öffnen"), QString(),
                                                QString::fromUtf8(TemplateFilter), nullptr,
                                                QFileDialog::DontUseNativeDialog));
 }
 
 std::optional<std::filesystem::path> QtShellFileDialogs::AskSaveFileName(const std::filesystem::path& suggested)
 {
-    QFileDialog dialog(QApplication::activeWindow(), QString::fromUtf8("Speichern unter"),
+    QFileDialog dialog(platform::DialogParent(), QString::fromUtf8("Speichern unter"),
                        QString::fromStdString(suggested.string()), QString::fromUtf8(TemplateFilter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);

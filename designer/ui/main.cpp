@@ -1,6 +1,7 @@
 #include "designer/ui/LayoutorApp.h"
 #include "designer/ui/ShellFileDialogs.h"
 #include "designer/ui/dialogs/QtDesignerDialogs.h"
+#include "platform/QtTranslations.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Layoutor"));
+    platform::LoadGermanQtTranslations();
 
     QtDesignerDialogs dialogs;
     QtShellFileDialogs fileDialogs;

@@ -1,7 +1,6 @@
 #include "designer/dialogs/FontLine.h"
 #include "designer/dialogs/Placeholders.h"
 #include "designer/dialogs/SheetForm.h"
-#include "platform/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -74,41 +73,16 @@ TEST(SheetForm, SizesInWholeMillimetresAndTheZoomAsTyped)
     for (const Case& c : {Case{"0", 0.0}, Case{"-1", -1.0}, Case{"1,25", 1.25}, Case{"2.", 2.0}}) {
         form.ZoomText = c.zoom;
         SheetSettings sheet;
-        ASSERT_TRUE(form.Store(sheet)) << c.zoom;
+        form.Store(sheet);
         EXPECT_EQ(1480, sheet.Width);
         EXPECT_EQ(2100, sheet.Height);
         EXPECT_EQ(c.stored, sheet.Zoom) << c.zoom;
         EXPECT_EQ("Arial", sheet.DefaultFont.lfFaceName);
     }
-}
-
-TEST(SheetForm, AFieldWithoutANumberIsRefusedByName)
-{
-    struct Case {
-        const char* height;
-        const char* width;
-        const char* zoom;
-        const char* message;
-    };
-    const Case cases[] = {
-        {"abc", "210", "1", "H\xF6he in mm: Geben Sie eine ganze Zahl ein."},
-        {"297", "21,5", "1", "Breite in mm: Geben Sie eine ganze Zahl ein."},
-        {"297", "999999999", "1", "Breite in mm: Geben Sie eine ganze Zahl zwischen -214748364 und 214748364 ein."},
-        {"297", "210", "", "Zoomfaktor: Geben Sie eine Zahl ein."},
-        {"297", "210", "1,5,", "Zoomfaktor: Geben Sie eine Zahl ein."},
-    };
-    for (const Case& c : cases) {
-        SheetForm form(SheetSettings{});
-        form.HeightText = c.height;
-        form.WidthText = c.width;
-        form.ZoomText = c.zoom;
-        platform::ScriptedMessages messages;
-        SheetSettings sheet{1, 2, 3.0, {}};
-        EXPECT_FALSE(form.Store(sheet));
-        EXPECT_EQ(1, sheet.Width) << "nothing is taken";
-        ASSERT_EQ(1u, messages.Shown().size());
-        EXPECT_EQ(c.message, messages.Shown()[0].text);
-    }
+    form.HeightText = "999999999";
+    SheetSettings huge;
+    form.Store(huge);
+    EXPECT_EQ(2147483640, huge.Height) << "kept within the int range";
 }
 
 } // namespace

@@ -195,21 +195,22 @@ TEST_F(RowsFixture, WithoutAutomaticReadingTheWorkingRowIsCarriedToAnotherType)
     EXPECT_EQ(40, rows[1].DistanceBefore);
 }
 
-TEST_F(RowsFixture, ARefusedValueNamesItsFieldSaysFehlerAndBuildsNothing)
+TEST_F(RowsFixture, ARefusedValueSaysFehlerAndBuildsNothing)
 {
     struct Case {
         const char* from;
         const char* to;
         const char* lineWidth;
         const char* before;
-        const char* message;
+        std::vector<std::string> messages;
     };
+    const std::string range = "Geben Sie eine ganze Zahl zwischen 1 und 100 ein.";
     const Case cases[] = {
-        {"0", "1", "1", "0", "von: Geben Sie eine ganze Zahl zwischen 1 und 100 ein."},
-        {"1", "101", "1", "0", "bis: Geben Sie eine ganze Zahl zwischen 1 und 100 ein."},
-        {"1", "x", "1", "0", "bis: Geben Sie eine ganze Zahl ein."},
-        {"1", "1", "", "0", "Linienbreite: Geben Sie eine ganze Zahl ein."},
-        {"1", "1", "1", "2,5", "Abstand vor: Geben Sie eine ganze Zahl ein."},
+        {"0", "1", "1", "0", {range, "Fehler"}},
+        {"1", "101", "1", "0", {range, "Fehler"}},
+        {"1", "x", "1", "0", {"Fehler"}},
+        {"1", "1", "", "0", {"Fehler"}},
+        {"1", "1", "1", "2,5", {"Fehler"}},
     };
     for (const Case& c : cases) {
         RowsPage page(rows, defaultFont);
@@ -220,12 +221,13 @@ TEST_F(RowsFixture, ARefusedValueNamesItsFieldSaysFehlerAndBuildsNothing)
         page.Before = c.before;
         messages.Clear();
         page.AddElement();
+        EXPECT_TRUE(page.ElementLines().empty()) << c.from << c.to;
+        std::vector<std::string> shown;
+        for (const auto& message : messages.Shown())
+            shown.push_back(message.text);
+        EXPECT_EQ(c.messages, shown);
         page.SaveRowDefinition();
-        EXPECT_TRUE(page.ElementLines().empty()) << c.message;
-        EXPECT_EQ(1u, rows.size()) << c.message;
-        ASSERT_EQ(4u, messages.Shown().size());
-        EXPECT_EQ(c.message, messages.Shown()[0].text);
-        EXPECT_EQ("Fehler", messages.Shown()[1].text);
+        EXPECT_EQ(1u, rows.size());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "designer/ui/dialogs/DialogParts.h"
 #include "designer/ui/dialogs/FontLineRow.h"
+#include "platform/QtNumberField.h"
 #include "platform/QtText.h"
 
 #include <QBoxLayout>
@@ -38,9 +39,13 @@ CDlgBlatt::CDlgBlatt(SheetSettings& sheet, QWidget* parent)
 
 void CDlgBlatt::accept()
 {
+    if (!platform::ReadWholeNumberField(*m_height, Utf8("Höhe in mm")) ||
+        !platform::ReadWholeNumberField(*m_width, Utf8("Breite in mm")) ||
+        !platform::ReadNumberField(*m_zoom, Utf8("Zoomfaktor")))
+        return;
     m_form.HeightText = platform::ToAnsi(m_height->text());
     m_form.WidthText = platform::ToAnsi(m_width->text());
     m_form.ZoomText = platform::ToAnsi(m_zoom->text());
-    if (m_form.Store(m_sheet))
-        QDialog::accept();
+    m_form.Store(m_sheet);
+    QDialog::accept();
 }

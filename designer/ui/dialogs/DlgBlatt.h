@@ -7,7 +7,7 @@
 class QLineEdit;
 
 // Dialog 132: sheet height and width in millimetres, the zoom and the default font. OK takes them back unless
-// a field holds no number, which keeps the dialog open.
+// a field holds no number, which the dialog refuses by name and stays open.
 class CDlgBlatt : public QDialog {
 public:
     CDlgBlatt(SheetSettings& sheet, QWidget* parent);

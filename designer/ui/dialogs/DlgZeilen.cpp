@@ -4,6 +4,8 @@
 #include "designer/ui/dialogs/DlgDefinierteWerte.h"
 #include "designer/ui/dialogs/FontChoice.h"
 #include "designer/ui/dialogs/ListControls.h"
+#include "platform/Messages.h"
+#include "platform/QtNumberField.h"
 #include "platform/QtText.h"
 
 #include <QBoxLayout>
@@ -65,9 +67,13 @@ CDlgZeilen::CDlgZeilen(std::vector<RowDefinition>& rows, const LogFont& defaultF
     connect(font, &QPushButton::clicked, this, [this] { ChooseFont(m_page.WorkingFont, window()); });
     QPushButton* placeholders = MakeButton("Definierte Werte", QStringLiteral("Button1055"), this);
     connect(placeholders, &QPushButton::clicked, this, [this] { CDlgDefinierteWerte::AppendPickTo(*m_text); });
+    // Adding, replacing and saving read every number field first.
     const auto operation = [this](const char* text, const char* name, void (RowsPage::*action)()) {
         QPushButton* button = MakeButton(text, QString::fromLatin1(name), this);
-        connect(button, &QPushButton::clicked, this, [this, action] { Run([this, action] { (m_page.*action)(); }); });
+        connect(button, &QPushButton::clicked, this, [this, action] {
+            if (action == &RowsPage::DeleteElement || NumbersTyped())
+                Run([this, action] { (m_page.*action)(); });
+        });
         return button;
     };
     connect(m_rowTypes, &QTreeWidget::itemClicked, this, [this] {
@@ -145,6 +151,20 @@ CDlgZeilen::CDlgZeilen(std::vector<RowDefinition>& rows, const LogFont& defaultF
     ShowRowTypes();
     ShowElements();
     ShowControls();
+}
+
+bool CDlgZeilen::NumbersTyped()
+{
+    const std::pair<QLineEdit*, const char*> fields[] = {
+        {m_from, "von"},         {m_to, "bis"},           {m_lineWidth, "Linienbreite"},
+        {m_upperDistance, "Oberer Abstand"}, {m_before, "Abstand vor"}, {m_after, "Abstand nach"}};
+    for (const auto& [edit, name] : fields) {
+        if (!platform::ReadWholeNumberField(*edit, Utf8(name))) {
+            platform::ShowMessage("Fehler", platform::MessageButtons::Ok, platform::MessageIcon::Error);
+            return false;
+        }
+    }
+    return true;
 }
 
 template <typename Operation>

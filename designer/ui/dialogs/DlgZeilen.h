@@ -22,6 +22,8 @@ private:
     void ShowControls();
     void ShowRowTypes();
     void ShowElements();
+    // Every number field holds a whole number; else the field is named, "Fehler" follows and false.
+    bool NumbersTyped();
     // Runs a page operation between taking and showing the controls.
     template <typename Operation>
     void Run(Operation operation);

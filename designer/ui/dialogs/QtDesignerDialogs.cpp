@@ -6,13 +6,13 @@
 #include "designer/ui/dialogs/DlgInhalt.h"
 #include "designer/ui/dialogs/DlgObjekttyp.h"
 
-#include <QApplication>
+#include "platform/QtDialogParent.h"
 
 namespace {
 
 QWidget* Owner()
 {
-    return QApplication::activeWindow();
+    return platform::DialogParent();
 }
 
 } // namespace

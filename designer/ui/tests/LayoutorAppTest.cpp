@@ -48,13 +48,16 @@ TEST_F(DesignerAppFixture, CommandsWithoutHandlerStayDisabledAndTheTemplateMenus
     for (int id : {EditUndo, CommandId::EditCut, CommandId::EditCopy, CommandId::EditPaste, CommandId::FilePrint})
         EXPECT_FALSE(Frame().Action(id)->isEnabled()) << id;
     EXPECT_TRUE(Frame().Action(SheetDialog)->isVisible());
+    EXPECT_TRUE(Frame().FileMenu().actions().contains(Frame().Action(CommandId::FileSave)));
     EXPECT_TRUE(Frame().DialogBarButton(WorkArea)->isEnabled());
 
     messages.QueueAnswer(platform::MessageAnswer::No); // do not save Formular1
     Command(CommandId::FileClose);
     EXPECT_TRUE(Frame().MdiArea().subWindowList().isEmpty());
     EXPECT_FALSE(Frame().Action(SheetDialog)->isVisible());
-    EXPECT_FALSE(Frame().Action(CommandId::FileSave)->isVisible());
+    EXPECT_FALSE(Frame().FileMenu().actions().contains(Frame().Action(CommandId::FileSave)));
+    EXPECT_TRUE(Frame().Action(CommandId::FileSave)->isVisible()) << "the tool bar keeps it, disabled";
+    EXPECT_FALSE(Frame().Action(CommandId::FileSave)->isEnabled());
     EXPECT_FALSE(Frame().DialogBarButton(WorkArea)->isEnabled());
     SaveScreenshot(Frame(), QStringLiteral("layoutor-ohne-formular"));
 }

@@ -125,16 +125,23 @@ TEST_F(WorkAreaFixture, TheRowsPageBuildsAndSavesARowDefinition)
     EXPECT_TRUE(rowTypes->topLevelItem(2)->isSelected()) << "the row type stays selected after saving";
 }
 
-TEST_F(WorkAreaFixture, ARefusedColumnNumberSaysSoAndFehler)
+TEST_F(WorkAreaFixture, ARefusedNumberSaysSoAndFehler)
 {
     QWidget& page = RowsPage();
     platform::ScriptedMessages messages;
-    Control<QLineEdit>(page, "Edit1038")->setText(QStringLiteral("0"));
-    Click(page, "Button1040");
-    ASSERT_EQ(2u, messages.Shown().size());
-    EXPECT_EQ("von: Geben Sie eine ganze Zahl zwischen 1 und 100 ein.", messages.Shown()[0].text);
-    EXPECT_EQ("Fehler", messages.Shown()[1].text);
-    EXPECT_EQ(0, Control<QTreeWidget>(page, "List1035")->topLevelItemCount());
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "Geben Sie eine ganze Zahl zwischen 1 und 100 ein."},
+        {"eins", "Bitte im Feld 'von' eine ganze Zahl wie 10 eingeben."},
+    };
+    for (const auto& [from, message] : cases) {
+        messages.Clear();
+        Control<QLineEdit>(page, "Edit1038")->setText(QString::fromUtf8(from));
+        Click(page, "Button1040");
+        ASSERT_EQ(2u, messages.Shown().size());
+        EXPECT_EQ(message, messages.Shown()[0].text);
+        EXPECT_EQ("Fehler", messages.Shown()[1].text);
+        EXPECT_EQ(0, Control<QTreeWidget>(page, "List1035")->topLevelItemCount());
+    }
 }
 
 } // namespace
