@@ -1,14 +1,12 @@
 #include "designer/ui/DesignerDocuments.h"
 
-#include "core/strings/FormatText.h"
 #include "core/ui/RecentFileList.h"
+#include "core/ui/SaveChangesQuestion.h"
 #include "designer/document/LayoutorDoc.h"
 #include "designer/ui/ChildFrame.h"
 #include "designer/ui/LayoutorView.h"
 #include "designer/ui/ShellFileDialogs.h"
-#include "platform/CodePage.h"
 #include "platform/Files.h"
-#include "platform/Messages.h"
 
 #include <QMdiArea>
 
@@ -119,16 +117,7 @@ bool DesignerDocuments::SaveModified(CLayoutorDoc& document)
         return true;
     const std::string name =
         document.GetPathName().empty() ? document.GetTitle() : platform::AnsiFromPath(document.GetPathName());
-    std::string question = platform::AnsiFromUtf8("Änderungen in %1 speichern?");
-    question.replace(question.find("%1"), 2, name);
-    switch (platform::ShowMessage(question, platform::MessageButtons::YesNoCancel, platform::MessageIcon::Warning)) {
-    case platform::MessageAnswer::Yes:
-        return OnFileSave(document);
-    case platform::MessageAnswer::No:
-        return true;
-    default:
-        return false;
-    }
+    return AskToSaveChanges(name, [&] { return OnFileSave(document); });
 }
 
 bool DesignerDocuments::SaveAllModified()

@@ -18,6 +18,7 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <deque>
 
@@ -45,12 +46,12 @@ private:
     }
 };
 
-// The designer started as its program starts, with the real dialogs, in a fresh settings folder.
+// The designer started as its program starts, with the real dialogs, on test settings without recent files.
 struct DesignerAppFixture : testing::Test {
     DesignerAppFixture()
     {
-        QSettings::setDefaultFormat(QSettings::IniFormat);
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(folder.Path().string()));
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings(QStringLiteral("Local AppWizard-Generated Applications"), QStringLiteral("Layoutor")).clear();
     }
 
     bool Start(const std::vector<std::string>& arguments)

@@ -3,6 +3,7 @@
 #include "designer/ui/DesignerCommandIds.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -50,6 +51,13 @@ TEST_F(DesignerAppFixture, CommandsWithoutHandlerStayDisabledAndTheTemplateMenus
     EXPECT_TRUE(Frame().Action(SheetDialog)->isVisible());
     EXPECT_TRUE(Frame().FileMenu().actions().contains(Frame().Action(CommandId::FileSave)));
     EXPECT_TRUE(Frame().DialogBarButton(WorkArea)->isEnabled());
+    for (QAction* menu : Frame().menuBar()->actions()) {
+        if (!menu->menu())
+            continue;
+        menu->menu()->popup(QPoint(0, 0));
+        SaveScreenshot(*menu->menu(), QStringLiteral("menu-") + menu->text().remove(QLatin1Char('&')));
+        menu->menu()->hide();
+    }
 
     messages.QueueAnswer(platform::MessageAnswer::No); // do not save Formular1
     Command(CommandId::FileClose);
