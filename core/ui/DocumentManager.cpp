@@ -53,9 +53,12 @@ DocumentManager::~DocumentManager()
 CPlavoraExeDoc* DocumentManager::OnFileNew()
 {
     auto document = std::make_unique<CPlavoraExeDoc>(m_application);
-    document->SetTitle(UntitledName + std::to_string(++m_untitledCount));
+    const int number = m_untitledCount + 1;
+    document->SetTitle(UntitledName + std::to_string(number));
     if (!document->OnNewDocument())
         return nullptr;
+    // Only a project that was made uses up its number.
+    m_untitledCount = number;
     return ShowInNewFrame(std::move(document));
 }
 
