@@ -15,7 +15,7 @@ namespace fastidct {
 std::array<std::int32_t, 64> ScaleQuantization(const std::array<std::uint16_t, 64>& quantization);
 
 // The 8 x 8 samples of one block of coefficients (natural order), rows of 8 bytes at the given stride.
-void InverseDct(const std::int32_t* coefficients, const std::int32_t* scaledQuantization, std::uint8_t* samples,
+void InverseDct(const std::int16_t* coefficients, const std::int32_t* scaledQuantization, std::uint8_t* samples,
                 int stride);
 
 } // namespace fastidct

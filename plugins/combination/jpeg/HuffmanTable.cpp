@@ -30,10 +30,8 @@ bool CHuffmanTable::Build(const std::uint8_t (&counts)[16], const std::uint8_t* 
             }
             if (length <= 8) {
                 const unsigned first = static_cast<unsigned>(code) << (8 - length);
-                for (unsigned prefix = first; prefix < first + (1u << (8 - length)); ++prefix) {
-                    m_lookLength[prefix] = static_cast<std::uint8_t>(length);
-                    m_lookSymbol[prefix] = symbols[index];
-                }
+                for (unsigned prefix = first; prefix < first + (1u << (8 - length)); ++prefix)
+                    m_look[prefix] = static_cast<std::uint16_t>(length << 8 | symbols[index]);
             }
         }
         m_maxCode[static_cast<std::size_t>(length)] = count > 0 ? code - 1 : -1;

@@ -21,8 +21,8 @@ public:
 
     // The prefix lookup: for an 8-bit prefix, the length of the code it starts with (0: longer than 8 bits)
     // and its symbol.
-    int LookLength(unsigned prefix) const { return m_lookLength[prefix]; }
-    int LookSymbol(unsigned prefix) const { return m_lookSymbol[prefix]; }
+    int LookLength(unsigned prefix) const { return m_look[prefix] >> 8; }
+    int LookSymbol(unsigned prefix) const { return m_look[prefix] & 0xFF; }
     // The largest code of a length (1 to 16), -1 when there is none; Symbol gives the symbol of a code.
     std::int32_t MaxCode(int length) const { return m_maxCode[static_cast<std::size_t>(length)]; }
     // The symbol of a code of the given length that is not above MaxCode(length); 0 when none.
@@ -33,8 +33,7 @@ private:
     std::array<std::uint8_t, 256> m_symbols{};
     std::array<std::int32_t, 17> m_maxCode{};
     std::array<std::int32_t, 17> m_valueOffset{};
-    std::array<std::uint8_t, 256> m_lookLength{};
-    std::array<std::uint8_t, 256> m_lookSymbol{};
+    std::array<std::uint16_t, 256> m_look{}; // code length << 8 | symbol, in one load
 };
 
 } // namespace combination

@@ -36,6 +36,39 @@ bool Refuse(const char* note = nullptr)
     return false;
 }
 
+// One block's coefficients in natural order; the DC value is the predictor plus the decoded difference.
+// Coefficients are 16 bits wide, as in the encoder: a damaged picture wraps instead of overflowing.
+void DecodeBlock(CJpegBitReader& reader, const CHuffmanTable& dc, const CHuffmanTable& ac, int& predictor,
+                 std::int16_t* coefficients)
+{
+    // A local copy of the reader stays in registers while the coefficients are stored.
+    CJpegBitReader bits = reader;
+    std::fill(coefficients, coefficients + 64, std::int16_t{0});
+    // A code has at most 16 bits and its value at most 15.
+    bits.Need(31);
+    const int category = bits.DecodeSymbol(dc);
+    predictor = static_cast<std::int16_t>(predictor + (category != 0 ? bits.ReceiveExtend(category) : 0));
+    coefficients[0] = static_cast<std::int16_t>(predictor);
+    for (int k = 1; k < 64;) {
+        bits.Need(31);
+        const int symbol = bits.DecodeSymbol(ac);
+        const int run = symbol >> 4, size = symbol & 0x0F;
+        if (size == 0) {
+            if (run != 15)
+                break;
+            k += 16;
+            continue;
+        }
+        k += run;
+        const int value = bits.ReceiveExtend(size);
+        if (k > 63)
+            break;
+        coefficients[ZigZag[static_cast<std::size_t>(k)]] = static_cast<std::int16_t>(value);
+        ++k;
+    }
+    reader = bits;
+}
+
 } // namespace
 
 CJpegDecoder::CJpegDecoder()
@@ -56,8 +89,7 @@ bool CJpegDecoder::ReadHeader(const unsigned char* data, std::size_t size, int* 
 {
     // Everything from an earlier picture goes.
     m_ready = false;
-    m_width = m_height = m_componentCount = 0;
-    m_components = {};
+    m_width = m_height = m_lumaSampling = 0;
     m_quantization = {};
     m_dcTables = {};
     m_acTables = {};
@@ -142,16 +174,13 @@ bool CJpegDecoder::ParseMarkers(const unsigned char* data, std::size_t size, std
 
 bool CJpegDecoder::ReadFrame(const unsigned char* segment, std::size_t length)
 {
+    // Precision, height, width, component count, then id, sampling factors and table of each component;
+    // only the first component's sampling is used (the tables are assigned by position).
     if (length < 6 || length < 6 + 3 * std::size_t{segment[5]})
         return false;
     m_height = Word(segment + 1);
     m_width = Word(segment + 3);
-    m_componentCount = segment[5];
-    m_components = {};
-    for (int c = 0; c < std::min(m_componentCount, 3); ++c) {
-        const unsigned char* component = segment + 6 + 3 * c;
-        m_components[static_cast<std::size_t>(c)] = Component{component[0], component[1], component[2]};
-    }
+    m_lumaSampling = segment[5] > 0 ? segment[7] : 0;
     return true;
 }
 
@@ -202,7 +231,7 @@ bool CJpegDecoder::ReadQuantizationTables(const unsigned char* segment, std::siz
 
 void CJpegDecoder::Prepare()
 {
-    m_mcuSize = m_components[0].Sampling == 0x11 ? 8 : 16;
+    m_mcuSize = m_lumaSampling == 0x11 ? 8 : 16;
     for (std::size_t t = 0; t < 2; ++t)
         m_scaledQuantization[t] = fastidct::ScaleQuantization(m_quantization[t]);
 }
@@ -217,11 +246,7 @@ bool CJpegDecoder::Decode(const unsigned char* data, unsigned char* output, std:
 {
     if (!data || !output || !m_ready || outputSize < GetOutputSize())
         return false;
-    m_input = data;
-    m_position = 0;
-    m_bits = 0;
-    m_bitCount = 0;
-    m_pendingMarker = 0;
+    m_reader.Start(data, m_bytesLeft);
     m_predictors = {};
     m_restartsLeft = m_restartInterval;
 
@@ -241,112 +266,26 @@ bool CJpegDecoder::Decode(const unsigned char* data, unsigned char* output, std:
     return true;
 }
 
-void CJpegDecoder::FillBits()
+template <int Scale>
+void CJpegDecoder::ToBgr(const std::uint8_t* luma, const std::uint8_t* cb, const std::uint8_t* cr,
+                         std::uint8_t* pixels) const
 {
-    while (m_bitCount <= 56) {
-        unsigned byte = 0;
-        if (m_pendingMarker == 0 && m_position < m_bytesLeft) {
-            byte = m_input[m_position++];
-            if (byte == 0xFF) {
-                // Fill bytes, then 0x00 for a data byte 0xFF or any other byte for a marker.
-                while (m_position < m_bytesLeft && m_input[m_position] == 0xFF)
-                    ++m_position;
-                if (m_position >= m_bytesLeft) {
-                    byte = 0;
-                } else if (m_input[m_position] == 0) {
-                    ++m_position;
-                } else {
-                    m_pendingMarker = m_input[m_position++];
-                    byte = 0;
-                }
+    // Each chroma sample serves a Scale x Scale square of pixels; its colour terms are worked out once.
+    constexpr int width = 8 * Scale;
+    const std::uint8_t* limit = m_rangeLimit.data() + 256;
+    for (int c = 0; c < 64; ++c) {
+        const int blue = m_cbToBlue[cb[c]];
+        const int green = (m_cbToGreen[cb[c]] + m_crToGreen[cr[c]]) >> 16;
+        const int red = m_crToRed[cr[c]];
+        const int top = c / 8 * Scale, left = c % 8 * Scale;
+        for (int y = top; y < top + Scale; ++y)
+            for (int x = left; x < left + Scale; ++x) {
+                const int l = luma[y * width + x];
+                std::uint8_t* pixel = pixels + (y * width + x) * 3;
+                pixel[0] = limit[l + blue];
+                pixel[1] = limit[l + green];
+                pixel[2] = limit[l + red];
             }
-        }
-        m_bits |= std::uint64_t{byte} << (56 - m_bitCount);
-        m_bitCount += 8;
-    }
-}
-
-unsigned CJpegDecoder::PeekBits(int count)
-{
-    if (m_bitCount < count)
-        FillBits();
-    return static_cast<unsigned>(m_bits >> (64 - count));
-}
-
-void CJpegDecoder::SkipBits(int count)
-{
-    m_bits <<= count;
-    m_bitCount -= count;
-}
-
-int CJpegDecoder::ReceiveExtend(int count)
-{
-    const int value = static_cast<int>(PeekBits(count));
-    SkipBits(count);
-    return value < (1 << (count - 1)) ? value - (1 << count) + 1 : value;
-}
-
-int CJpegDecoder::DecodeSymbol(const CHuffmanTable& table)
-{
-    const unsigned prefix = PeekBits(8);
-    if (const int length = table.LookLength(prefix); length != 0) {
-        SkipBits(length);
-        return table.LookSymbol(prefix);
-    }
-    const std::int32_t bits = static_cast<std::int32_t>(PeekBits(16));
-    for (int length = 9; length <= 16; ++length) {
-        const std::int32_t code = bits >> (16 - length);
-        if (code <= table.MaxCode(length)) {
-            SkipBits(length);
-            return table.Symbol(length, code);
-        }
-    }
-    // No code of up to 16 bits: category 0, end of block.
-    SkipBits(16);
-    return 0;
-}
-
-void CJpegDecoder::Restart()
-{
-    m_bits = 0;
-    m_bitCount = 0;
-    m_predictors = {};
-    // The marker ends the interval's data; when the bit buffer has not reached it yet, it is found here.
-    while (m_pendingMarker == 0 && m_position + 1 < m_bytesLeft) {
-        if (m_input[m_position] == 0xFF && m_input[m_position + 1] != 0 && m_input[m_position + 1] != 0xFF) {
-            m_pendingMarker = m_input[m_position + 1];
-            m_position += 2;
-        } else {
-            ++m_position;
-        }
-    }
-    if (m_pendingMarker >= 0xD0 && m_pendingMarker <= 0xD7)
-        m_pendingMarker = 0;
-}
-
-void CJpegDecoder::DecodeBlock(const CHuffmanTable& dc, const CHuffmanTable& ac, int& predictor,
-                               std::int32_t* coefficients)
-{
-    std::fill(coefficients, coefficients + 64, 0);
-    const int category = DecodeSymbol(dc);
-    // Coefficients are 16 bits wide, as in the encoder; a damaged picture wraps instead of overflowing.
-    predictor = static_cast<std::int16_t>(predictor + (category != 0 ? ReceiveExtend(category) : 0));
-    coefficients[0] = predictor;
-    for (int k = 1; k < 64;) {
-        const int symbol = DecodeSymbol(ac);
-        const int run = symbol >> 4, size = symbol & 0x0F;
-        if (size == 0) {
-            if (run != 15)
-                break;
-            k += 16;
-            continue;
-        }
-        k += run;
-        const int value = ReceiveExtend(size);
-        if (k > 63)
-            break;
-        coefficients[ZigZag[static_cast<std::size_t>(k)]] = value;
-        ++k;
     }
 }
 
@@ -354,37 +293,31 @@ void CJpegDecoder::DecodeMcu(std::uint8_t* pixels)
 {
     if (m_restartInterval != 0) {
         if (m_restartsLeft == 0) {
-            Restart();
+            m_reader.Restart();
+            m_predictors = {};
             m_restartsLeft = m_restartInterval;
         }
         --m_restartsLeft;
     }
 
     const int mcu = m_mcuSize;
-    std::int32_t coefficients[64];
+    std::int16_t coefficients[64];
     std::uint8_t luma[16 * 16];
     std::uint8_t cb[64], cr[64];
     const int lumaBlocks = mcu == 8 ? 1 : 4;
     for (int b = 0; b < lumaBlocks; ++b) {
-        DecodeBlock(m_dcTables[0], m_acTables[0], m_predictors[0], coefficients);
+        DecodeBlock(m_reader, m_dcTables[0], m_acTables[0], m_predictors[0], coefficients);
         fastidct::InverseDct(coefficients, m_scaledQuantization[0].data(), luma + (b / 2) * 8 * mcu + (b % 2) * 8, mcu);
     }
-    DecodeBlock(m_dcTables[1], m_acTables[1], m_predictors[1], coefficients);
+    DecodeBlock(m_reader, m_dcTables[1], m_acTables[1], m_predictors[1], coefficients);
     fastidct::InverseDct(coefficients, m_scaledQuantization[1].data(), cb, 8);
-    DecodeBlock(m_dcTables[1], m_acTables[1], m_predictors[2], coefficients);
+    DecodeBlock(m_reader, m_dcTables[1], m_acTables[1], m_predictors[2], coefficients);
     fastidct::InverseDct(coefficients, m_scaledQuantization[1].data(), cr, 8);
 
-    const int shift = mcu == 8 ? 0 : 1; // a chroma sample serves 2 x 2 pixels when subsampled
-    const std::uint8_t* limit = m_rangeLimit.data() + 256;
-    for (int y = 0; y < mcu; ++y)
-        for (int x = 0; x < mcu; ++x) {
-            const int c = (y >> shift) * 8 + (x >> shift);
-            const int l = luma[y * mcu + x];
-            std::uint8_t* pixel = pixels + (y * mcu + x) * 3;
-            pixel[0] = limit[l + m_cbToBlue[cb[c]]];
-            pixel[1] = limit[l + ((m_cbToGreen[cb[c]] + m_crToGreen[cr[c]]) >> 16)];
-            pixel[2] = limit[l + m_crToRed[cr[c]]];
-        }
+    if (mcu == 8)
+        ToBgr<1>(luma, cb, cr, pixels);
+    else
+        ToBgr<2>(luma, cb, cr, pixels);
 }
 
 } // namespace combination

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/combination/jpeg/HuffmanTable.h"
+#include "plugins/combination/jpeg/JpegBitReader.h"
 
 #include <array>
 #include <cstddef>
@@ -32,33 +33,21 @@ public:
     bool Decode(const unsigned char* data, unsigned char* output, std::size_t outputSize);
 
 private:
-    struct Component {
-        int Id = 0;
-        int Sampling = 0; // horizontal factor in the high, vertical in the low nibble
-        int Table = 0;
-    };
-
     bool ParseMarkers(const unsigned char* data, std::size_t size, std::size_t& headerLength);
     bool ReadFrame(const unsigned char* segment, std::size_t length);
     bool ReadHuffmanTables(const unsigned char* segment, std::size_t length);
     bool ReadQuantizationTables(const unsigned char* segment, std::size_t length);
     void Prepare();
 
-    // Entropy-coded data.
-    void FillBits();
-    unsigned PeekBits(int count);
-    void SkipBits(int count);
-    int ReceiveExtend(int count);
-    int DecodeSymbol(const CHuffmanTable& table);
-    void Restart();
-    void DecodeBlock(const CHuffmanTable& dc, const CHuffmanTable& ac, int& predictor, std::int32_t* coefficients);
     void DecodeMcu(std::uint8_t* pixels);
+    // The colour conversion of one MCU's samples into blue, green and red.
+    template <int Scale>
+    void ToBgr(const std::uint8_t* luma, const std::uint8_t* cb, const std::uint8_t* cr, std::uint8_t* pixels) const;
 
     // Frame.
     int m_width = 0;
     int m_height = 0;
-    int m_componentCount = 0;
-    std::array<Component, 3> m_components{};
+    int m_lumaSampling = 0; // horizontal factor in the high, vertical in the low nibble
     int m_mcuSize = 16;
     bool m_ready = false;
 
@@ -69,12 +58,8 @@ private:
     std::array<CHuffmanTable, 2> m_acTables;
 
     // Decoding state.
-    const unsigned char* m_input = nullptr;
-    std::size_t m_bytesLeft = 0;
-    std::size_t m_position = 0;
-    std::uint64_t m_bits = 0; // the next bits from the top
-    int m_bitCount = 0;
-    int m_pendingMarker = 0; // a marker met in the data; no more bytes are taken until it is consumed
+    std::size_t m_bytesLeft = 0; // after the header
+    CJpegBitReader m_reader;
     std::array<int, 3> m_predictors{};
     int m_restartInterval = 0;
     int m_restartsLeft = 0;

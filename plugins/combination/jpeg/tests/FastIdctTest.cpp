@@ -54,16 +54,16 @@ TEST(FastIdct, CloseToTheExactTransform)
     std::array<std::uint16_t, 64> flat{};
     flat.fill(16);
     const std::array<std::int32_t, 64> quantization = fastidct::ScaleQuantization(flat);
-    std::vector<std::array<std::int32_t, 64>> blocks(4);
+    std::vector<std::array<std::int16_t, 64>> blocks(4);
     blocks[0][0] = 12;
     blocks[1][0] = -19;
     blocks[1][1] = 8;
     blocks[2][8] = -6;
     blocks[2][63] = 3;
     unsigned seed = 7;
-    for (std::int32_t& c : blocks[3]) {
+    for (std::int16_t& c : blocks[3]) {
         seed = seed * 1103515245 + 12345;
-        c = static_cast<std::int32_t>(seed >> 16) % 7 - 3;
+        c = static_cast<std::int16_t>(static_cast<int>(seed >> 16) % 7 - 3);
     }
     for (const auto& block : blocks) {
         std::uint8_t samples[64];
@@ -82,7 +82,7 @@ TEST(FastIdct, HugeCoefficientsOfADamagedPictureClampWithoutOverflow)
     std::array<std::uint16_t, 64> coarse{};
     coarse.fill(255);
     const std::array<std::int32_t, 64> quantization = fastidct::ScaleQuantization(coarse);
-    std::array<std::int32_t, 64> block{};
+    std::array<std::int16_t, 64> block{};
     block.fill(-32768);
     block[1] = 32767;
     std::uint8_t samples[64];
