@@ -76,3 +76,25 @@ function(plavora_add_all_subdirectories)
     endif()
   endforeach()
 endfunction()
+
+# A libFuzzer target of one reader: its source defines LLVMFuzzerTestOneInput. The normal build links it with
+# a replay main and registers a test that feeds it every seed of fuzz/corpus/<name>/ and every kept
+# reproducer of fuzz/reproducers/<name>/; with PLAVORA_FUZZ it becomes a libFuzzer binary for fuzz/run.sh.
+# Both land in fuzzers/ of the build folder, named after the target.
+function(plavora_fuzz_target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  set(exe fuzz_${name})
+  add_executable(${exe} ${ARG_SOURCES})
+  target_link_libraries(${exe} PRIVATE ${ARG_LIBS})
+  target_include_directories(${exe} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_definitions(${exe} PRIVATE PLAVORA_PROGRAM_DIR="${PLAVORA_PROGRAM_DIR}")
+  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers OUTPUT_NAME ${name})
+  if(PLAVORA_FUZZ)
+    target_link_options(${exe} PRIVATE -fsanitize=fuzzer)
+  else()
+    target_link_libraries(${exe} PRIVATE fuzz_replay)
+    set(inputs ${PROJECT_SOURCE_DIR}/fuzz/corpus/${name} ${PROJECT_SOURCE_DIR}/fuzz/reproducers/${name})
+    add_test(NAME ${exe} COMMAND ${exe} ${inputs})
+    set_tests_properties(${exe} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  endif()
+endfunction()

@@ -1,5 +1,7 @@
 #include "platform/Numbers.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -21,62 +23,43 @@ std::size_t SkipBlanks(std::string_view text, std::size_t pos = 0)
     return pos;
 }
 
-// A number in decimal scientific form: value = 0.digits * 10^pointPos.
-struct DecimalDigits {
-    std::string digits;
-    int pointPos = 0;
-};
+// A double has at most 309 digits before the point and 1074 after it (2^-1074); larger decimal counts only
+// add zeros, so they are cut there and any count formats in bounded time and memory.
+constexpr int kMaxIntegerDigits = 309;
+constexpr int kMaxExactDecimals = 1074;
 
-// The shortest digits that read back as the same double, so 1.005 rounds as the 1.005 it was written as.
-DecimalDigits ShortestDigits(double magnitude)
+// The decimals of a value's exact binary expansion: m * 2^-k with m odd has exactly k of them.
+int ExactDecimals(double magnitude)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
-    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const std::size_t exponentAt = text.find('e');
-    DecimalDigits number;
-    for (const char c : text.substr(0, exponentAt))
-        if (IsDigit(c))
-            number.digits += c;
+    if (magnitude == 0.0)
+        return 0;
     int exponent = 0;
-    std::string_view exponentText = text.substr(exponentAt + 1);
-    if (!exponentText.empty() && exponentText.front() == '+')
-        exponentText.remove_prefix(1);
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-    number.pointPos = exponent + 1;
-    return number;
+    const double fraction = std::frexp(magnitude, &exponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int binaryExponent = exponent - 53 + std::countr_zero(mantissa);
+    return binaryExponent >= 0 ? 0 : -binaryExponent;
 }
 
-// Keeps the digits up to `decimals` places after the point, rounding half away from zero.
-void RoundDigits(DecimalDigits& number, int decimals)
+// Cuts an exact fixed-point text to `decimals` places. The text is exact, so a first cut digit of 5 or more
+// means at least half: that rounds up, which is away from zero for the magnitude.
+void RoundAwayFromZero(std::string& text, int decimals)
 {
-    const long keep = static_cast<long>(number.pointPos) + decimals;
-    if (keep < 0) {
-        number.digits.clear();
-        return;
-    }
-    if (keep >= static_cast<long>(number.digits.size()))
-        return;
-    const bool roundUp = number.digits[static_cast<std::size_t>(keep)] >= '5';
-    number.digits.resize(static_cast<std::size_t>(keep));
+    const std::size_t point = text.find('.');
+    const std::size_t keep = decimals > 0 ? point + 1 + static_cast<std::size_t>(decimals) : point;
+    const bool roundUp = text[decimals > 0 ? keep : point + 1] >= '5';
+    text.resize(keep);
     if (!roundUp)
         return;
-    for (auto it = number.digits.rbegin(); it != number.digits.rend(); ++it) {
-        if (*it != '9') {
-            ++*it;
+    for (std::size_t i = text.size(); i-- > 0;) {
+        if (text[i] == '.')
+            continue;
+        if (text[i] != '9') {
+            ++text[i];
             return;
         }
-        *it = '0';
+        text[i] = '0';
     }
-    number.digits.insert(number.digits.begin(), '1');
-    ++number.pointPos;
-}
-
-char DigitAt(const DecimalDigits& number, long index)
-{
-    if (index < 0 || index >= static_cast<long>(number.digits.size()))
-        return '0';
-    return number.digits[static_cast<std::size_t>(index)];
+    text.insert(text.begin(), '1');
 }
 
 // Overflow and underflow of a decimal prefix that from_chars refused as out of range.
@@ -122,22 +105,17 @@ std::string FormatFixed(double value, int decimals)
         return "nan";
     if (std::isinf(value))
         return value < 0 ? "-inf" : "inf";
-    decimals = std::max(decimals, 0);
+    decimals = std::clamp(decimals, 0, kMaxExactDecimals);
 
-    DecimalDigits number = ShortestDigits(std::fabs(value));
-    RoundDigits(number, decimals);
-
-    std::string text;
-    for (long i = 0; i < number.pointPos; ++i)
-        text += DigitAt(number, i);
-    if (text.empty())
-        text.push_back('0');
-    if (decimals > 0) {
-        text += '.';
-        for (long i = 0; i < decimals; ++i)
-            text += DigitAt(number, number.pointPos + i);
-    }
-    const bool isZero = number.digits.find_first_not_of('0') == std::string::npos;
+    const double magnitude = std::fabs(value);
+    const int exactDecimals = ExactDecimals(magnitude);
+    char buffer[kMaxIntegerDigits + 2 + kMaxExactDecimals];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::fixed,
+                                      std::max(decimals, exactDecimals));
+    std::string text(buffer, result.ptr);
+    if (exactDecimals > decimals)
+        RoundAwayFromZero(text, decimals);
+    const bool isZero = text.find_first_not_of("0.") == std::string::npos;
     if (value < 0 && !isZero)
         text.insert(text.begin(), '-');
     return text;

@@ -9,9 +9,10 @@
 // Number formatting and parsing that never depends on the process locale.
 namespace platform {
 
-// Fixed-point text with a '.' and the given decimals, rounded half away from zero ("-0.00" never appears).
-// The rounding works on the shortest decimal form that reads back as the value, so 1.005 gives "1.01".
-// Negative decimals count as 0; infinities and NaN give "inf", "-inf" and "nan".
+// Fixed-point text with a '.' and the given decimals, as "%.*f" printed it on Windows: the exact binary value
+// is rounded, exact halves away from zero, so 2.675 (stored as 2.67499...) gives "2.67" and 0.125 gives "0.13".
+// "-0.00" never appears. Negative decimals count as 0, more than 1074 (the most any double has) as 1074;
+// infinities and NaN give "inf", "-inf" and "nan".
 PLATFORM_API std::string FormatFixed(double value, int decimals);
 // The longest decimal prefix like atof in the "C" locale ("12.5x" -> 12.5, "1,5" -> 1, " 3" -> 3),
 // but never "inf", "nan" or hex; no number gives 0.

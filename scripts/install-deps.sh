@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/packages.txt that are not there yet.
+# Installs the Debian packages of the given lists (default: scripts/packages.txt) that are not there yet.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+[ $# -eq 0 ] && set -- "$here/packages.txt"
 missing=()
 while read -r pkg; do
   [ -z "$pkg" ] && continue
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
   [ "$status" = "install ok installed" ] || missing+=("$pkg")
-done < "$here/packages.txt"
+done < <(cat "$@")
 [ ${#missing[@]} -eq 0 ] && exit 0
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)

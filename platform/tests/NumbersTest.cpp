@@ -26,29 +26,47 @@ TEST_P(FormatFixedCases, RoundsHalfAwayFromZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FormatFixedCases, testing::Values(
-    FixedCase{19.0, 2, "19.00"},
-    FixedCase{1.005, 2, "1.01"},      // 1.00499999999999989... as a double, but written 1.005
-    FixedCase{2.675, 2, "2.68"},
+    // The stored value decides, not the text it was written as.
+    FixedCase{2.675, 2, "2.67"},           // stored 2.67499999999999982236431605997495353221893310546875
+    FixedCase{2.01 * 0.5, 2, "1.00"},      // a part's row total, stored 1.00499999999999989341858963598497211933135986328125
+    FixedCase{0.1234565, 6, "0.123456"},   // a factor in Discounts.ini
+    FixedCase{0.1, 20, "0.10000000000000000555"},
+    // Exact halves go away from zero.
     FixedCase{0.125, 2, "0.13"},
+    FixedCase{44.625, 2, "44.63"},
     FixedCase{-0.125, 2, "-0.13"},
+    FixedCase{-44.625, 2, "-44.63"},
     FixedCase{0.5, 0, "1"},
-    FixedCase{1.5, 0, "2"},
     FixedCase{2.5, 0, "3"},
     FixedCase{-2.5, 0, "-3"},
-    FixedCase{9.995, 2, "10.00"},
+    // Negatives below a half, carries, zero.
+    FixedCase{-2.675, 2, "-2.67"},
+    FixedCase{9.995, 2, "9.99"},           // stored 9.9949999999999992184029906638897955417633056640625
+    FixedCase{9.9951, 2, "10.00"},
     FixedCase{99.5, 0, "100"},
-    FixedCase{0.1 + 0.2, 2, "0.30"},
-    FixedCase{0.005, 2, "0.01"},
-    FixedCase{-0.005, 2, "-0.01"},
-    FixedCase{-0.004, 2, "0.00"},     // never "-0.00"
+    FixedCase{19.0, 2, "19.00"},
+    FixedCase{-0.004, 2, "0.00"},          // never "-0.00"
     FixedCase{-0.0, 2, "0.00"},
     FixedCase{0.0, 0, "0"},
+    FixedCase{1e-7, 3, "0.000"},
+    FixedCase{123.456, -1, "123"},
+    // Large values print every integer digit of the stored value.
     FixedCase{1234567.891, 2, "1234567.89"},
     FixedCase{1e20, 2, "100000000000000000000.00"},
-    FixedCase{1e-7, 3, "0.000"},
-    FixedCase{1e-7, 7, "0.0000001"},
-    FixedCase{0.1, 20, "0.10000000000000000000"},
-    FixedCase{123.456, -1, "123"}));
+    FixedCase{-9007199254740993.0, 1, "-9007199254740992.0"},
+    FixedCase{1e23, 0, "99999999999999991611392"}));
+
+TEST(FormatFixed, ExtremeDecimalCountsStayBounded)
+{
+    // A damaged position may carry any decimals count; the text must not grow with it.
+    const std::string huge = FormatFixed(1.5, INT_MAX);
+    EXPECT_EQ(1 + 1 + 1074u, huge.size());
+    EXPECT_EQ("1.50000", huge.substr(0, 7));
+    EXPECT_EQ(huge, FormatFixed(1.5, 1074));
+    // The smallest subnormal needs every one of those decimals.
+    EXPECT_EQ('5', FormatFixed(std::numeric_limits<double>::denorm_min(), INT_MAX).back());
+    EXPECT_EQ(1u + 309u + 1u + 2u, FormatFixed(-DBL_MAX, 2).size());  // sign, digits, point, decimals
+}
 
 TEST(FormatFixed, NotANumber)
 {
