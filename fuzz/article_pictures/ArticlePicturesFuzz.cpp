@@ -6,6 +6,7 @@
 #include "fuzz/support/FuzzInput.h"
 #include "fuzz/support/ScratchFolder.h"
 #include "plugins/combination/csv/CsvLine.h"
+#include "plugins/combination/csv/TextLines.h"
 #include "plugins/combination/pictures/Katalog.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
 
@@ -23,12 +24,7 @@ std::vector<std::string> Keys(std::string_view text)
 {
     std::vector<std::string> keys = {"", "OX 1"};
     CCsvLine line;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view content = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (content.ends_with('\r'))
-            content.remove_suffix(1);
+    for (const std::string_view content : TextLines(text)) {
         line.Parse(content);
         keys.push_back(line.GetString(0));
     }

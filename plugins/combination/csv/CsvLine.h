@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/numbering/FieldSplitter.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +27,7 @@ public:
     bool IsDollar() const { return m_dollar; }   // the line starts with "$"
 
 private:
-    std::vector<std::string> m_fields;
+    CFieldSplitter m_fields;
     int m_cursor = 0;
     bool m_comment = false;
     bool m_dollar = false;

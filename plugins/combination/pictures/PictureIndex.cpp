@@ -1,18 +1,14 @@
 #include "plugins/combination/pictures/PictureIndex.h"
 
 #include "plugins/combination/csv/CsvLine.h"
+#include "plugins/combination/csv/TextLines.h"
 
 namespace combination {
 
 void CPictureIndex::Read(std::string_view text)
 {
     CCsvLine line;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view content = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (content.ends_with('\r'))
-            content.remove_suffix(1);
+    for (const std::string_view content : TextLines(text)) {
         line.Parse(content);
         if (line.IsComment() || line.IsDollar())
             continue;
