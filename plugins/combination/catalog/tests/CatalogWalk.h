@@ -80,14 +80,10 @@ inline std::size_t WalkCatalog(const CFileHersteller& catalog)
     }
 
     for (const FamilyRecord& family : catalog.GetFamilies()) {
-        count(catalog.GetFamilyIndex(family.Id) >= 0);
-        const ProgrammeFamily* object = nullptr;
         const int familyIndex = catalog.GetFamilyIndex(family.Id);
-        if (familyIndex >= 0)
-            object = &catalog.GetProgrammeFamilies()[static_cast<std::size_t>(familyIndex)];
-        if (!object)
+        if (familyIndex < 0)
             continue;
-        for (const ProgrammeEntry* entry : object->Entries) {
+        for (const ProgrammeEntry* entry : catalog.GetProgrammeFamilies()[static_cast<std::size_t>(familyIndex)].Entries) {
             std::string familyName, colour;
             count(catalog.GetProgrammeNames(entry->ProgrammeId, familyName, colour));
             found += catalog.GetPicture(entry->PictureOffset).size();
