@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,7 @@ struct ProgrammeEntry {
     std::int32_t PictureOffset = 0;
     std::int32_t FamilyId = 0;
     const ProgrammeFamily* Family = nullptr; // only for selectable families
-    std::vector<FramePair> FramePairs;
+    std::span<const FramePair> FramePairs;   // entries with the same frame pair list share it
 };
 
 // A selectable family as the programme lists show it.

@@ -31,6 +31,7 @@ void CFileHersteller::Clear()
     m_programmeFamilies.clear();
     m_entries.clear();
     m_programmes.clear();
+    m_framePairLists.clear();
     m_selectableDevices.clear();
     m_articleTree.clear();
     m_deviceTree.clear();
@@ -109,27 +110,41 @@ void CFileHersteller::IndexProgrammes()
             m_families.push_back(std::move(family));
         }
     }
+    // Each list is read once however many records refer to it, and all lists of a kind together take no
+    // more entries than the file holds.
+    CReadBudget entryBudget(m_file.GetSize() / layout::ProgrammeEntrySize);
     for (const FamilyRecord& family : m_families) {
         ProgrammeFamily* familyObject = nullptr;
         if (family.Selectable)
             familyObject = &m_programmeFamilies.emplace_back(ProgrammeFamily{family.Id, family.DisplayName, {}});
         if (family.EntryListOffset != 0)
-            ReadProgrammeEntries(family, familyObject);
+            ReadProgrammeEntries(family, familyObject, entryBudget);
     }
-    for (ProgrammeEntry& entry : m_entries)
-        if (entry.FramePairListOffset != 0)
-            for (const auto& [frameId, picture] : ReadPairList(entry.FramePairListOffset))
-                entry.FramePairs.push_back(FramePair{frameId, picture});
+    CReadBudget frameBudget = PairBudget();
+    for (ProgrammeEntry& entry : m_entries) {
+        if (entry.FramePairListOffset == 0)
+            continue;
+        auto [list, added] = m_framePairLists.try_emplace(entry.FramePairListOffset);
+        if (added)
+            for (const auto& [frameId, picture] : ReadPairList(entry.FramePairListOffset, &frameBudget))
+                list->second.push_back(FramePair{frameId, picture});
+        entry.FramePairs = list->second;
+    }
+    CReadBudget deviceBudget = PairBudget();
+    std::unordered_set<std::int32_t> deviceLists;
     for (const ProgrammeFamily& family : m_programmeFamilies)
         for (const ProgrammeEntry* entry : family.Entries)
-            if (entry->DevicePairListOffset != 0)
-                for (const auto& pair : ReadPairList(entry->DevicePairListOffset))
+            if (entry->DevicePairListOffset != 0 && deviceLists.insert(entry->DevicePairListOffset).second)
+                for (const auto& pair : ReadPairList(entry->DevicePairListOffset, &deviceBudget))
                     m_selectableDevices.insert(pair.first);
 }
 
-void CFileHersteller::ReadProgrammeEntries(const FamilyRecord& family, ProgrammeFamily* familyObject)
+void CFileHersteller::ReadProgrammeEntries(const FamilyRecord& family, ProgrammeFamily* familyObject,
+                                           CReadBudget& budget)
 {
     const auto [start, count] = ListEntries(family.EntryListOffset, layout::ProgrammeEntrySize);
+    if (!budget.Take(count))
+        return;
     for (std::int32_t i = 0; i < count; ++i) {
         CBinReader reader = m_file.ReaderAt(start + std::int64_t{i} * layout::ProgrammeEntrySize);
         ProgrammeEntry entry;
@@ -189,9 +204,12 @@ std::pair<std::int64_t, std::int32_t> CFileHersteller::ListEntries(std::int32_t 
     return {start, count};
 }
 
-std::vector<std::pair<std::int32_t, std::int32_t>> CFileHersteller::ReadPairList(std::int32_t offset) const
+std::vector<std::pair<std::int32_t, std::int32_t>> CFileHersteller::ReadPairList(std::int32_t offset,
+                                                                                 CReadBudget* budget) const
 {
-    const auto [start, count] = ListEntries(offset, 8);
+    const auto [start, count] = ListEntries(offset, layout::PairSize);
+    if (budget && !budget->Take(count))
+        return {};
     std::vector<std::pair<std::int32_t, std::int32_t>> pairs(static_cast<std::size_t>(count));
     CBinReader reader = m_file.ReaderAt(start);
     for (auto& [first, second] : pairs) {

@@ -3,6 +3,7 @@
 #include "plugins/combination/catalog/ArticleIndex.h"
 #include "plugins/combination/catalog/BinFile.h"
 #include "plugins/combination/catalog/CatalogRecords.h"
+#include "plugins/combination/catalog/ReadBudget.h"
 
 #include <array>
 #include <cstdint>
@@ -160,11 +161,14 @@ private:
     int Index();
     void IndexTexts();
     void IndexProgrammes();
-    void ReadProgrammeEntries(const FamilyRecord& family, ProgrammeFamily* familyObject);
+    void ReadProgrammeEntries(const FamilyRecord& family, ProgrammeFamily* familyObject, CReadBudget& budget);
     std::vector<TreeNode> ReadTree(int table) const;
     void IndexArticles();
-    // The (first, second) pairs of a pair list; empty when the list does not fit the file.
-    std::vector<std::pair<std::int32_t, std::int32_t>> ReadPairList(std::int32_t offset) const;
+    // The (first, second) pairs of a pair list; empty when the list does not fit the file or the budget.
+    std::vector<std::pair<std::int32_t, std::int32_t>> ReadPairList(std::int32_t offset,
+                                                                    CReadBudget* budget = nullptr) const;
+    // A budget of as many 8-byte entries as the file holds.
+    CReadBudget PairBudget() const { return CReadBudget(m_file.GetSize() / 8); }
     // The start of the entries of a list whose int32 count stands at offset, with the count; count 0 when
     // the entries do not all lie in the file.
     std::pair<std::int64_t, std::int32_t> ListEntries(std::int32_t offset, std::int64_t entrySize) const;
@@ -181,6 +185,7 @@ private:
     std::deque<ProgrammeFamily> m_programmeFamilies;
     std::deque<ProgrammeEntry> m_entries;
     std::unordered_map<std::int32_t, const ProgrammeEntry*> m_programmes;
+    std::unordered_map<std::int32_t, std::vector<FramePair>> m_framePairLists; // by offset
     std::unordered_set<std::int32_t> m_selectableDevices;
     std::vector<TreeNode> m_articleTree;
     std::vector<TreeNode> m_deviceTree;

@@ -121,10 +121,18 @@ bool CFileHersteller::IsInSelectableProgramme(std::int32_t deviceOffset) const
 std::map<std::int32_t, std::int32_t> CFileHersteller::GetDevicePairs(const ProgrammeEntry& entry,
                                                                      std::int32_t orientation) const
 {
+    // Devices often share a variant list; each list is looked at once, within what the file holds.
     std::map<std::int32_t, std::int32_t> devices;
-    for (const auto& [device, variants] : ReadPairList(entry.DevicePairListOffset))
-        if (!GetVariants(variants, orientation).empty())
+    std::unordered_map<std::int32_t, bool> hasVariant;
+    CReadBudget budget = PairBudget();
+    for (const auto& [device, variants] : ReadPairList(entry.DevicePairListOffset)) {
+        auto [known, added] = hasVariant.try_emplace(variants, false);
+        if (added)
+            for (const auto& pair : ReadPairList(variants, &budget))
+                known->second = known->second || (pair.first & orientation) != 0;
+        if (known->second)
             devices.emplace(device, variants);
+    }
     return devices;
 }
 

@@ -154,6 +154,32 @@ TEST_F(DamagedCatalogTest, ListsWhoseCountRunsPastTheEndReadAsEmpty)
     EXPECT_EQ(catalog.GetPicture(file.Picture), "");
 }
 
+TEST_F(DamagedCatalogTest, ListsSharedBeyondWhatTheFileHoldsAreReadOnlyWhileTheyFit)
+{
+    // 200 selectable families that all name one list of 100 programmes: 20,000 entries in a file of 7 KB.
+    const std::int32_t colour = file.Str("weiss"), name = file.Str("Serie");
+    const std::int32_t list = file.Here();
+    file.I32(100);
+    for (int p = 0; p < 100; ++p)
+        file.I32(1000 + p), file.I32(colour), file.I32(file.FramePairs11), file.I32(file.DevicePairs11), file.I32(1),
+            file.I32(0);
+    const std::int32_t families = file.Here();
+    for (int f = 0; f < 200; ++f)
+        file.I32(100 + f), file.I8(1), file.I32(name), file.I32(name), file.I32(list);
+    file.PutI32(44 + 8 * 10, families);
+    ASSERT_EQ(OpenChanged(48 + 8 * 10, 200), 1);
+
+    ASSERT_EQ(catalog.GetProgrammeFamilies().size(), 200u);
+    std::size_t entries = 0;
+    for (const ProgrammeFamily& family : catalog.GetProgrammeFamilies())
+        entries += family.Entries.size();
+    EXPECT_EQ(entries, 200u); // two families' lists fit into the 7 KB, a third would not
+    EXPECT_LE(entries * 24, file.Bytes().size());
+    // Entries that name the same frame pair list share it.
+    EXPECT_EQ(catalog.GetProgramme(1099)->FramePairs.size(), 2u);
+    EXPECT_EQ(catalog.GetProgramme(1000)->FramePairs.data(), catalog.GetProgramme(1099)->FramePairs.data());
+}
+
 TEST_F(DamagedCatalogTest, ShortVariantRecordsAndPropertyListsReadAsFailures)
 {
     const std::int32_t size = static_cast<std::int32_t>(file.Bytes().size());
