@@ -110,8 +110,9 @@ void CFileHersteller::IndexProgrammes()
             m_families.push_back(std::move(family));
         }
     }
-    // Each list is read once however many records refer to it, and all lists of a kind together take no
-    // more entries than the file holds.
+    // The lists of one kind together take no more entries than the file holds, and a frame or device pair
+    // list is read once however many programmes name it: lists that a damaged file makes repeat or overlap
+    // cannot multiply the work.
     CReadBudget entryBudget(m_file.GetSize() / layout::ProgrammeEntrySize);
     for (const FamilyRecord& family : m_families) {
         ProgrammeFamily* familyObject = nullptr;
