@@ -1,7 +1,7 @@
 #include "xls/workbook/XlsWorkbook.h"
 
 #include "platform/tests/TestFiles.h"
-#include "xls/biff/tests/HexBytes.h"
+#include "xls/biff/tests/RecordBytes.h"
 #include "xls/testing/WorkbookOracles.h"
 
 #include <gtest/gtest.h>
