@@ -3,6 +3,7 @@
 #include "core/position/PositionCodes.h"
 #include "plugins/combination/catalog/FileHersteller.h"
 #include "plugins/combination/model/KombinationState.h"
+#include "plugins/combination/pictures/Katalog.h"
 #include "plugins/combination/model/SegmentCodes.h"
 #include "plugins/common/PlugInErrorMessage.h"
 
@@ -22,6 +23,11 @@ std::int32_t WrappingSum(std::int32_t a, std::int32_t b)
 }
 
 } // namespace
+
+CKombination::CKombination(const CKatalog& katalog, const platform::StringTable& strings, IPartPrices& prices)
+    : m_katalog(katalog), m_strings(strings), m_check(katalog.GetFile(), strings, prices)
+{
+}
 
 void CKombination::SetType(int type)
 {
@@ -205,7 +211,7 @@ std::vector<int> CKombination::UsedSegments() const
 void CKombination::AcknowledgeChanges()
 {
     Evaluate();
-    const CFileHersteller& catalog = m_check.GetCatalog();
+    const CFileHersteller& catalog = m_katalog.GetFile();
     for (const int index : UsedSegments()) {
         CSegment& segment = m_segments[static_cast<std::size_t>(index)];
         if (segment.Status != SegmentStatus::Ok || (segment.Reason & SegmentReason::PropertiesChanged) == 0)

@@ -1,15 +1,25 @@
 #pragma once
 
+#include "core/position/UnitData.h"
 #include "plugins/combination/catalog/CatalogRecords.h"
 #include "plugins/combination/model/Segment.h"
 #include "plugins/combination/model/SegmentCheck.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CMemStream;
 
 namespace combination {
+
+class CKatalog;
+
+// The two forms of a combination's texts.
+enum class TextForm {
+    Stored, // the position's: list prices, a header line first, programme details
+    Dialog, // the dialogs': host prices, no header line, an empty line after each insert
+};
 
 // A combination position (kind 1: a frame slot and inserts 1 to n) or a complete-device position (kind 2:
 // the device in segment 1) in a switch programme and orientation. Evaluating it against the catalogue sets
@@ -18,7 +28,7 @@ class CKombination {
 public:
     static constexpr int MaxGangs = 5;
 
-    explicit CKombination(const CFileHersteller& catalog) : m_check(catalog) {}
+    CKombination(const CKatalog& katalog, const platform::StringTable& strings, IPartPrices& prices);
 
     // Makes new cleared segments for the type: six for a combination, two for a complete device (gangs 1,
     // frame programme 0). Another type is an internal error and leaves no segments.
@@ -70,6 +80,14 @@ public:
     // that end early. The combination is then left as it was.
     int ReadData(CMemStream& stream);
 
+    // The description lines, the merged single parts and the price (the parts' prices summed) of the
+    // evaluated combination.
+    void BuildTexts(TextForm form, double& price, DescriptionLineArray& lines, UnitDataArray& units);
+    // The lines and parts of one segment, its price added; false, and nothing added, when the catalogue has
+    // no maker text.
+    bool BuildSegmentTexts(int index, TextForm form, double& price, DescriptionLineArray& lines,
+                           UnitDataArray& units);
+
     CSegmentCheck& GetCheck() { return m_check; }
 
 private:
@@ -81,6 +99,15 @@ private:
     // The segments in use: the frame slot and the inserts of a combination, the device slot of a device.
     std::vector<int> UsedSegments() const;
 
+    // "senkrecht" or "waagerecht"; an internal error and empty for any other orientation.
+    std::string OrientationText() const;
+    // The line of the frame slot when the combination has no frame of its own.
+    DescriptionLine NoFrameLine() const;
+    // The family and colour names of a programme, as the details of a line.
+    DescriptionLine WithProgrammeDetails(std::string text, std::int32_t programmeId) const;
+
+    const CKatalog& m_katalog;
+    const platform::StringTable& m_strings;
     int m_type = 0;
     CSegmentCheck m_check;
     int m_gangs = 1;

@@ -1,11 +1,9 @@
 // KombinationData against bytes written out field by field.
-#include "plugins/combination/catalog/FileHersteller.h"
 #include "plugins/combination/model/Kombination.h"
 #include "plugins/combination/model/Segment.h"
-#include "plugins/combination/strings/PlavoraStrings.h"
+#include "plugins/combination/model/tests/ModelCatalog.h"
 
 #include "core/stream/MemStream.h"
-#include "platform/Messages.h"
 #include "plugins/common/tests/ByteBuilder.h"
 
 #include <gtest/gtest.h>
@@ -43,12 +41,9 @@ ByteBuilder Head(int kind, int orientation, std::int32_t insert, std::int32_t fr
     return bytes;
 }
 
-class KombinationDataTest : public ::testing::Test {
+class KombinationDataTest : public ::testing::Test, protected ModelCatalog {
 protected:
-    platform::ScriptedMessages messages;
-    platform::StringTable strings = MakePlavoraStrings();
-    CFileHersteller catalog{strings};
-    CKombination kombination{catalog};
+    CKombination kombination{katalog, strings, prices};
 };
 
 TEST_F(KombinationDataTest, WritesACombinationFieldByField)
@@ -190,7 +185,7 @@ TEST_F(KombinationDataTest, A255thPropertyIsStoredButNotA256th)
     insert.Properties.assign(255, 9);
     CMemStream stream;
     ASSERT_EQ(kombination.WriteData(stream), 1);
-    CKombination read{catalog};
+    CKombination read{katalog, strings, prices};
     ASSERT_EQ(read.ReadData(stream), 1);
     EXPECT_EQ(read.GetSegment(1)->Properties.size(), 255u);
 

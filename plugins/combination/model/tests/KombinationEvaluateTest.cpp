@@ -50,7 +50,7 @@ protected:
         return statuses;
     }
 
-    CKombination kombination{catalog};
+    CKombination kombination{katalog, strings, prices};
 };
 
 TEST_F(KombinationEvaluateTest, SegmentsFrameAndStateBits)

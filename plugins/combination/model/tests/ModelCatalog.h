@@ -1,6 +1,8 @@
 #pragma once
 
 #include "plugins/combination/catalog/FileHersteller.h"
+#include "plugins/combination/model/PartRecord.h"
+#include "plugins/combination/pictures/Katalog.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
 
 #include "demo/catalog/CatalogWriter.h"
@@ -249,6 +251,26 @@ inline const std::string& ModelCatalogBytes()
     return bytes;
 }
 
+// Parts with the catalogue's list prices; a host price is the list price times ten, so that tests see which
+// was asked for.
+class TestPartPrices : public combination::IPartPrices {
+public:
+    explicit TestPartPrices(const combination::CFileHersteller& catalog) : m_catalog(catalog) {}
+
+    bool ReadPart(bool hostPrice, std::int32_t offset, combination::PartRecord& part) override
+    {
+        combination::ArticleRecord article;
+        if (!m_catalog.ReadArticleAt(offset, article))
+            return false;
+        part = {article.ArticleNr, article.Text, article.Ean, article.Reserved, article.ExtraTextOffset,
+                article.PriceCents * 0.01 * (hostPrice ? 10 : 1), article.DiscountGroup};
+        return true;
+    }
+
+private:
+    const combination::CFileHersteller& m_catalog;
+};
+
 // A catalogue object over the model catalogue with the plug-in's texts; message boxes are scripted.
 struct ModelCatalog {
     ModelCatalog() { catalog.OpenBytes(ModelCatalogBytes()); }
@@ -286,5 +308,7 @@ struct ModelCatalog {
 
     platform::ScriptedMessages messages;
     platform::StringTable strings = combination::MakePlavoraStrings();
-    combination::CFileHersteller catalog{strings};
+    combination::CKatalog katalog{strings};
+    combination::CFileHersteller& catalog = katalog.GetFile();
+    TestPartPrices prices{catalog};
 };

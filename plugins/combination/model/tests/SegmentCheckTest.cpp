@@ -26,7 +26,7 @@ protected:
         return segment;
     }
 
-    CSegmentCheck check{catalog};
+    CSegmentCheck check{catalog, strings, prices};
 };
 
 TEST_F(SegmentCheckTest, StatusAndReasonOfEveryWayToFail)
