@@ -13,8 +13,6 @@ namespace {
 
 constexpr int kFrameSlot = 0;
 constexpr int kDeviceSlot = 1;
-constexpr int kKombinationSegments = 1 + CKombination::MaxGangs;
-constexpr int kDeviceSegments = 2;
 
 // Sums as the catalogue's 32-bit numbers wrap, without overflowing in C++.
 std::int32_t WrappingSum(std::int32_t a, std::int32_t b)
@@ -29,23 +27,27 @@ CKombination::CKombination(const CKatalog& katalog, const platform::StringTable&
 {
 }
 
+int CKombination::SegmentCount(int type)
+{
+    return type == PositionKind::Kombination ? 1 + MaxGangs : type == PositionKind::CompleteDevice ? 2 : 0;
+}
+
+bool CKombination::GangsFit(int type, int gangs)
+{
+    return type == PositionKind::Kombination ? gangs >= 1 && gangs <= MaxGangs
+                                             : type == PositionKind::CompleteDevice && gangs == 1;
+}
+
 void CKombination::SetType(int type)
 {
     m_segments.clear();
-    m_type = type;
-    switch (type) {
-    case PositionKind::Kombination:
-        m_segments.resize(kKombinationSegments);
-        break;
-    case PositionKind::CompleteDevice:
+    m_type = SegmentCount(type) != 0 ? type : 0;
+    m_segments.resize(static_cast<std::size_t>(SegmentCount(m_type)));
+    if (type == PositionKind::CompleteDevice) {
         m_gangs = 1;
         m_frameProgramme = 0;
-        m_segments.resize(kDeviceSegments);
-        break;
-    default:
-        m_type = 0;
+    } else if (m_type == 0) {
         PlugInErrorMessage(__FILE_NAME__, __LINE__, "Error: CKombination::SetType");
-        break;
     }
 }
 
@@ -76,10 +78,10 @@ bool CKombination::HasIntegratedFrame() const
 
 bool CKombination::SetGangs(int gangs)
 {
-    const bool fits = IsKombination() ? gangs >= 1 && gangs <= MaxGangs : IsDevice() && gangs == 1;
-    if (fits)
-        m_gangs = gangs;
-    return fits;
+    if (!GangsFit(m_type, gangs))
+        return false;
+    m_gangs = gangs;
+    return true;
 }
 
 CSegment* CKombination::GetSegment(int index)

@@ -91,6 +91,9 @@ public:
     CSegmentCheck& GetCheck() { return m_check; }
 
 private:
+    // How many segments a type has (0 for an unknown type), and which gang counts they can hold.
+    static int SegmentCount(int type);
+    static bool GangsFit(int type, int gangs);
     // Sets the state bits that a segment's status and reason call for.
     void NoteStatus(const CSegment& segment);
     void EvaluateInserts(std::int32_t& frameCode, std::int32_t& addends, int& integratedFrameSegment);

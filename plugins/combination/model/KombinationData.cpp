@@ -4,7 +4,6 @@
 //   int32 device id (frame slot 0: without frame), int32 extras mask, int8 count k, k x int32 property ids.
 #include "plugins/combination/model/Kombination.h"
 
-#include "core/position/PositionCodes.h"
 #include "core/stream/MemStream.h"
 
 #include <limits>
@@ -15,12 +14,6 @@ namespace {
 
 constexpr int kDataVersion = 1;
 constexpr std::size_t kMaxProperties = std::numeric_limits<std::uint8_t>::max();
-
-// The gang counts that the segments of a kind can hold.
-bool GangsFit(int kind, int gangs)
-{
-    return kind == PositionKind::Kombination ? gangs >= 1 && gangs <= CKombination::MaxGangs : gangs == 1;
-}
 
 bool ReadSegment(CMemStream& stream, CSegment& segment)
 {
@@ -69,11 +62,11 @@ int CKombination::ReadData(CMemStream& stream)
     std::uint8_t kind = 0, horizontal = 0, gangs = 0;
     std::int32_t insertProgramme = 0, frameProgramme = 0;
     if (!stream.ReadInt(version) || version != kDataVersion || !stream.ReadByte(kind) ||
-        (kind != PositionKind::Kombination && kind != PositionKind::CompleteDevice) || !stream.ReadByte(horizontal) ||
+        SegmentCount(kind) == 0 || !stream.ReadByte(horizontal) ||
         !stream.ReadInt(insertProgramme) || !stream.ReadInt(frameProgramme) || !stream.ReadByte(gangs) ||
         !GangsFit(kind, gangs))
         return 0;
-    std::vector<CSegment> read(kind == PositionKind::Kombination ? 1 + MaxGangs : 2);
+    std::vector<CSegment> read(static_cast<std::size_t>(SegmentCount(kind)));
     for (int i = 0; i <= gangs; ++i)
         if (!ReadSegment(stream, read[static_cast<std::size_t>(i)]))
             return 0;
