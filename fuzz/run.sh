@@ -6,7 +6,7 @@
 #   fuzz/run.sh [-j JOBS] [SECONDS] [TARGET...]
 #
 # JOBS (or FUZZ_JOBS) is the number of parallel fuzzing processes and build jobs, all cores by default.
-# Without TARGET every folder of fuzz/ with a CMakeLists.txt is searched.
+# Without TARGET every target of fuzz/ is searched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,10 +22,7 @@ seconds=${1:-60}
 [ $# -gt 0 ] && shift
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  for folder in fuzz/*/; do
-    name=$(basename "$folder")
-    [ -f "$folder/CMakeLists.txt" ] && [ "$name" != replay ] && targets+=("$name")
-  done
+  mapfile -t targets < <(sed -n 's/^plavora_fuzz_target(\([a-z0-9_]*\).*/\1/p' fuzz/*/CMakeLists.txt)
 fi
 
 scripts/install-deps.sh scripts/packages.txt fuzz/packages.txt

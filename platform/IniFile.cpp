@@ -188,6 +188,17 @@ bool IniFile::HasSection(std::string_view section) const
     return FindBlock(section) != nullptr;
 }
 
+std::vector<std::string> IniFile::SectionNames() const
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < m_blocks.size(); ++i) {
+        const Block& block = m_blocks[i];
+        if (block.isSection && m_firstBlockOf.at(block.foldedName) == i)
+            names.push_back(block.foldedName);
+    }
+    return names;
+}
+
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
 {
     const std::string keyText = OneLine(Trim(key));

@@ -32,6 +32,9 @@ public:
     // The keys of a section in file order (first spelling of each), empty when the section is missing.
     std::vector<std::string> Keys(std::string_view section) const;
     bool HasSection(std::string_view section) const;
+    // The names of the sections in file order, folded to lower case, each once; lets a reader walk the
+    // sections a file holds instead of trusting a count written in it.
+    std::vector<std::string> SectionNames() const;
 
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInt(std::string_view section, std::string_view key, int value);

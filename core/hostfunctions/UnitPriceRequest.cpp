@@ -4,6 +4,19 @@
 
 #include <utility>
 
+void WriteUnitPriceRequest(CMemStream& stream, const UnitPriceRequest& request)
+{
+    stream.SetLength(0);
+    stream.WriteInt(1);
+    stream.WriteString({});
+    stream.WriteString({});
+    stream.WriteString(request.Producer);
+    stream.WriteString(request.DiscountGroup);
+    stream.WriteInt(request.ExtraValue);
+    stream.WriteDouble(request.ListPrice);
+    stream.WriteInt(request.PriceFlags);
+}
+
 int ReadUnitPriceRequest(CMemStream& stream, UnitPriceRequest& request)
 {
     stream.SeekToBegin();

@@ -16,6 +16,9 @@ struct UnitPriceRequest {
     int PriceFlags = 0;
 };
 
+// Empties the stream and writes the request, the two ignored texts empty.
+void WriteUnitPriceRequest(CMemStream& stream, const UnitPriceRequest& request);
+
 // Reads a request from the start of the stream. 1 read; 0 when the version is not 1 or the bytes end before
 // the last field, and the request is then left as it was.
 int ReadUnitPriceRequest(CMemStream& stream, UnitPriceRequest& request);

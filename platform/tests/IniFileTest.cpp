@@ -189,6 +189,17 @@ TEST(IniFile, KeysInFileOrderWithTheirFirstSpelling)
     EXPECT_TRUE(file.Keys("missing").empty());
 }
 
+TEST(IniFile, SectionNamesInFileOrderEachOnce)
+{
+    TempFolder folder;
+    const auto path = folder / "test.ini";
+    WriteTestFile(path, "x=0\r\n[Template1]\r\na=1\r\n[GENERAL]\r\n[template1]\r\n[ \xC4pfel ]\r\n");
+    IniFile file(path);
+    EXPECT_EQ((std::vector<std::string>{"template1", "general", "\xe4pfel"}), file.SectionNames());
+    file.WriteInt("NEW", "k", 1);
+    EXPECT_EQ("new", file.SectionNames().back());
+}
+
 TEST(IniFile, SaveIntoAMissingFolderFails)
 {
     TempFolder folder;

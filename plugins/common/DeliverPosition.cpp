@@ -6,13 +6,13 @@
 #include "plugins/common/SendToHost.h"
 
 Delivery DeliverPosition(const CPositionData& record, const CMemStream* privateData, const CSaveContext& context,
-                         CMemStream* out)
+                         CMemStream* out, int noRefresh)
 {
     if (context.SaveMode == SaveMode::Refresh && out != nullptr)
         return record.WriteBlob(*out, privateData) ? Delivery::Done : Delivery::WriteFailed;
     CMemStream blob;
     if (!record.WriteBlob(blob, privateData))
         return Delivery::WriteFailed;
-    return SendToHost(context.SaveMode, context.SaveIndex, 0, context.Host, &blob) ? Delivery::Done
-                                                                                     : Delivery::Refused;
+    return SendToHost(context.SaveMode, context.SaveIndex, noRefresh, context.Host, &blob) ? Delivery::Done
+                                                                                            : Delivery::Refused;
 }

@@ -12,6 +12,6 @@ enum class Delivery {
 
 // Writes the finished position record with its private data (or none) as a blob: under save mode 4 with an
 // out stream into that stream, for the host's rebuild call; otherwise to the host as the save context
-// says, with the no-refresh flag 0. Each plug-in reports a failure in its own words.
+// says, a replacement with the no-refresh flag given. Each plug-in reports a failure in its own words.
 Delivery DeliverPosition(const CPositionData& record, const CMemStream* privateData, const CSaveContext& context,
-                         CMemStream* out);
+                         CMemStream* out, int noRefresh = 0);

@@ -3,12 +3,13 @@
 #include "core/strings/FormatText.h"
 #include "platform/Messages.h"
 
-void PlugInErrorMessage(std::string_view sourceFile, int line, std::string_view fallbackText)
+void PlugInErrorMessage(std::string_view sourceFile, int line, std::string_view fallbackText,
+                        std::string_view caption)
 {
     try {
         platform::ShowMessage(FormatText("Error: File:%s, Line:%d", sourceFile, line),
-                              platform::MessageButtons::Ok, platform::MessageIcon::Error);
+                              platform::MessageButtons::Ok, platform::MessageIcon::Error, caption);
     } catch (...) {
-        platform::ShowMessage(fallbackText, platform::MessageButtons::Ok, platform::MessageIcon::Error);
+        platform::ShowMessage(fallbackText, platform::MessageButtons::Ok, platform::MessageIcon::Error, caption);
     }
 }

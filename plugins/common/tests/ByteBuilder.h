@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Writes byte forms by hand for the tests, independent of CMemStream: little-endian int32 and binary64,
@@ -64,7 +65,34 @@ inline std::string BlobBytes(int plugInTyp, int plugInNr, int kind, const std::s
         .Bytes();
 }
 
-// The common part of a blob, field by field; the description lines hold the text with empty details.
+// One part (UnitData) of a parts list, field by field.
+struct PartBytes {
+    int Flags = 0;
+    double Amount = 1;
+    int AmountDecimals = 0;
+    std::string Producer;
+    std::string ArticleNr;
+    std::string EAN;
+    std::string Description;
+    int ExtraValue = 0;
+    double ListPrice = 0;
+    std::string DiscountGroup;
+    int UnitType = 1;
+    std::string UnitText; // written under the unit-text flag 0x10
+
+    std::string Bytes() const
+    {
+        ByteBuilder bytes;
+        bytes.Int(Flags).Double(Amount).Int(AmountDecimals).String(Producer).String(ArticleNr).String(EAN);
+        bytes.String(Description).Int(ExtraValue).Double(ListPrice).String(DiscountGroup);
+        if (Flags & 0x10)
+            return bytes.String(UnitText).Bytes();
+        return bytes.Int(UnitType).Bytes();
+    }
+};
+
+// The common part of a blob, field by field; the description lines hold the text with the details given
+// (empty ones for lines past the details).
 struct CommonPartBytes {
     int Flags = 0;
     int Status = 0;
@@ -75,6 +103,7 @@ struct CommonPartBytes {
     int AmountDecimals = 0; // RangeEnd of a sum over a range
     int UnitType = 0;
     std::vector<std::string> Lines;
+    std::vector<std::pair<std::string, std::string>> Details;
     int PartCount = 0;     // written under the parts-list flag 0x80
     std::string PartBytes; // the parts, written by hand
     int ManualNrFlag = 0;
@@ -85,8 +114,10 @@ struct CommonPartBytes {
         ByteBuilder bytes;
         bytes.Int(1).Int(Flags).Int(Status).Int(RangeStart).Double(Price).Int(PriceDecimals).Double(Amount);
         bytes.Int(AmountDecimals).Int(UnitType).Int(static_cast<std::int32_t>(Lines.size()));
-        for (const std::string& line : Lines)
-            bytes.String(line).String("").String("");
+        for (std::size_t i = 0; i < Lines.size(); ++i) {
+            const auto details = i < Details.size() ? Details[i] : std::pair<std::string, std::string>();
+            bytes.String(Lines[i]).String(details.first).String(details.second);
+        }
         if (Flags & 0x80)
             bytes.Int(PartCount).Raw(PartBytes);
         return bytes.Byte(ManualNrFlag).String(ManualNr).Bytes();

@@ -101,7 +101,12 @@ int GetPositionNumber(ExeArg a1, ExeArg a2, ExeArg a3, ExeArg a4)
 // A plain outline counter: "1", "1.1", "1.2", "2", ...
 class OutlineCounter {
 public:
-    void SetDepth(int depth) { m_levels.resize(static_cast<std::size_t>(depth), 0); }
+    // Titles name the levels 1 to 50, as in the main program; another depth leaves the counter as it is.
+    void SetDepth(int depth)
+    {
+        if (depth >= 1 && depth <= 50)
+            m_levels.resize(static_cast<std::size_t>(depth), 0);
+    }
     std::string Next()
     {
         ++m_levels.back();

@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 #include "plugins/common/PositionBytes.h"
 #include "plugins/common/DeliverPosition.h"
+#include "plugins/common/HostPositionNumber.h"
 #include "plugins/simple/title/TitelData.h"
 
 namespace title {
@@ -134,22 +135,7 @@ int CExeFunctions::GetPositionKind(int index, int& kind) const
 
 bool CExeFunctions::GetTitelNumber(int index, std::string& text) const
 {
-    if (Context.Host == nullptr)
-        return false;
-    ExeArg data = 0;
-    int size = 0;
-    if (Context.Host->CallExeFunction(HostFunction::PlugInTyp, HostFunction::PlugInNr,
-                                      HostFunction::GetPositionNumber, index, ToExeArg(&data), ToExeArg(&size),
-                                      0) != ExeResult::Done ||
-        data == 0 || size < 0)
-        return false;
-    CMemStream reply;
-    reply.LoadFromBytes(ExeArgPointer<const void>(data), static_cast<std::size_t>(size));
-    std::string number;
-    if (!reply.ReadString(number))
-        return false;
-    text = std::move(number);
-    return true;
+    return GetHostPositionNumber(Context.Host, index, false, text);
 }
 
 } // namespace title

@@ -1,0 +1,55 @@
+#include "fuzz/support/OpenProjectBytes.h"
+
+#include "fuzz/support/AnswerMessages.h"
+#include "fuzz/support/FuzzApplication.h"
+#include "fuzz/support/FuzzInput.h"
+#include "fuzz/support/ScratchFolder.h"
+
+#include <string_view>
+#include <tuple>
+
+namespace {
+
+bool SameContent(const CProjectData& saved, const CProjectData& reopened)
+{
+    const auto texts = [](const CProjectData& project) {
+        return std::tie(project.ProjectNr, project.ProjectInfo, project.Salutation, project.Name1, project.Name2,
+                        project.Street, project.Zipcode, project.City, project.SellingLevel,
+                        project.NumberingScheme.ManualStep);
+    };
+    if (texts(saved) != texts(reopened) || saved.GetCount() != reopened.GetCount())
+        return false;
+    const auto& rules = saved.NumberingScheme.Rules;
+    const auto& reopenedRules = reopened.NumberingScheme.Rules;
+    if (rules.size() != reopenedRules.size())
+        return false;
+    for (const auto& [level, rule] : rules) {
+        const auto found = reopenedRules.find(level);
+        if (found == reopenedRules.end() ||
+            std::tie(rule.Format, rule.Start, rule.Step, rule.Separator) !=
+                std::tie(found->second.Format, found->second.Start, found->second.Step, found->second.Separator))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void OpenProjectBytes(const std::uint8_t* data, std::size_t size, platform::MessageAnswer answer)
+{
+    FuzzApplication& application = FuzzApplication::Instance();
+    AnswerMessagesWith(answer);
+    const std::filesystem::path file =
+        WriteScratchFile("opened.spr", std::string_view(reinterpret_cast<const char*>(data), size));
+    CPlavoraExeDoc& document = application.NewDocument();
+    if (document.OnOpenDocument(file)) {
+        document.RefreshAllViews();
+        application.PrintData(document);
+        const std::filesystem::path saved = ScratchFolder() / "saved.spr";
+        Require(document.OnSaveDocument(saved), "an opened project is saved");
+        CPlavoraExeDoc& reopened = application.NewDocument();
+        Require(reopened.OnOpenDocument(saved), "a saved project opens again");
+        Require(SameContent(document.ProjectData(), reopened.ProjectData()), "a saved project reads back the same");
+    }
+    application.CloseDocuments();
+}

@@ -1,0 +1,115 @@
+#include "output/forms/TemplateList.h"
+
+#include "core/edition/EditionResources.h"
+#include "core/settings/SettingsFile.h"
+#include "platform/Files.h"
+#include "platform/IniFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace {
+
+constexpr const char* kFileId = "TemplateConfig280404";
+constexpr const char* kSectionPrefix = "template";
+// The profile functions' buffer for the three texts.
+constexpr std::size_t kTextBuffer = 5000;
+
+std::string SectionOf(std::size_t index)
+{
+    return "TEMPLATE" + std::to_string(index);
+}
+
+// The index of a section named "template<n>" (folded) as the profile functions would find it for n:
+// plain decimal digits without a leading zero.
+std::optional<int> TemplateIndex(std::string_view foldedName)
+{
+    if (!foldedName.starts_with(kSectionPrefix))
+        return std::nullopt;
+    const std::string_view digits = foldedName.substr(std::string_view(kSectionPrefix).size());
+    if (digits.empty() || (digits.size() > 1 && digits.front() == '0'))
+        return std::nullopt;
+    int index = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return index;
+}
+
+bool ReadFlag(const platform::IniFile& file, const std::string& section, const char* key)
+{
+    return file.GetInt(section, key, 0) != 0;
+}
+
+TemplateEntry ReadEntry(const platform::IniFile& file, const std::string& section)
+{
+    TemplateEntry entry;
+    entry.Name = file.GetString(section, "Name", {}, kTextBuffer);
+    entry.DocTitle = file.GetString(section, "DocTitle", {}, kTextBuffer);
+    entry.TemplateIniPath = file.GetString(section, "TemplateIniPath", {}, kTextBuffer);
+    entry.PrintUnitsAsPositions = ReadFlag(file, section, "PrintUnitsAsPositions");
+    entry.AddSamePositions = ReadFlag(file, section, "AddSamePositions");
+    entry.NoUnderPos = ReadFlag(file, section, "NoUnderPos");
+    entry.PriceMode = file.GetInt(section, "PriceMode", 1);
+    entry.EndNetto = ReadFlag(file, section, "EndNetto");
+    entry.EndTax = ReadFlag(file, section, "EndTax");
+    entry.EndBrutto = ReadFlag(file, section, "EndBrutto");
+    entry.EndText = ReadFlag(file, section, "EndText");
+    entry.EndPGSum = ReadFlag(file, section, "EndPGSum");
+    entry.EndPGSumWithTax = ReadFlag(file, section, "EndPGSumWithTax");
+    return entry;
+}
+
+void WriteEntry(platform::IniFile& file, const std::string& section, const TemplateEntry& entry)
+{
+    file.WriteString(section, "Name", entry.Name);
+    file.WriteString(section, "DocTitle", entry.DocTitle);
+    file.WriteString(section, "TemplateIniPath", entry.TemplateIniPath);
+    file.WriteInt(section, "PrintUnitsAsPositions", entry.PrintUnitsAsPositions);
+    file.WriteInt(section, "AddSamePositions", entry.AddSamePositions);
+    file.WriteInt(section, "NoUnderPos", entry.NoUnderPos);
+    file.WriteInt(section, "PriceMode", entry.PriceMode);
+    file.WriteInt(section, "EndNetto", entry.EndNetto);
+    file.WriteInt(section, "EndTax", entry.EndTax);
+    file.WriteInt(section, "EndBrutto", entry.EndBrutto);
+    file.WriteInt(section, "EndText", entry.EndText);
+    file.WriteInt(section, "EndPGSum", entry.EndPGSum);
+    file.WriteInt(section, "EndPGSumWithTax", entry.EndPGSumWithTax);
+}
+
+} // namespace
+
+std::filesystem::path CTemplateList::IniPath(const std::filesystem::path& programFolder,
+                                             const CEditionResources& edition)
+{
+    return ProgramDataFile(programFolder / platform::PathFromAnsi(edition.ProgDataFolder), edition.TemplatesIniName);
+}
+
+bool CTemplateList::Load()
+{
+    Entries.clear();
+    const platform::IniFile file(m_iniPath);
+    if (!AcceptSettingsFile(file, kFileId))
+        return false;
+    const int count = file.GetInt("GENERAL", "NrOfTemplates", 0);
+    std::vector<int> indexes;
+    for (const std::string& name : file.SectionNames())
+        if (const auto index = TemplateIndex(name); index && *index < count)
+            indexes.push_back(*index);
+    std::ranges::sort(indexes);
+    for (const int index : indexes)
+        Entries.push_back(ReadEntry(file, SectionOf(static_cast<std::size_t>(index))));
+    return true;
+}
+
+bool CTemplateList::Save() const
+{
+    platform::IniFile file(m_iniPath);
+    file.WriteString("GENERAL", "ID", kFileId);
+    file.WriteInt("GENERAL", "Version", 1);
+    file.WriteInt("GENERAL", "NrOfTemplates", static_cast<int>(Entries.size()));
+    for (std::size_t i = 0; i < Entries.size(); ++i)
+        WriteEntry(file, SectionOf(i), Entries[i]);
+    return SaveSettingsFile(file);
+}

@@ -1,0 +1,144 @@
+#include "plugins/combination/settings/UserSettings.h"
+
+#include "core/strings/FormatText.h"
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+#include "platform/IniFile.h"
+#include "platform/Numbers.h"
+#include "plugins/combination/settings/Orientation.h"
+#include "plugins/combination/messages/PlavoraMessages.h"
+#include "plugins/combination/strings/PlavoraStrings.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace combination {
+
+namespace {
+
+constexpr std::string_view kFileId = "Plavora280404";
+constexpr std::string_view kGeneral = "GENERAL";
+constexpr std::string_view kStandard = "STANDARD";
+constexpr std::string_view kTemplates = "COMBITEMPLATES";
+constexpr std::array<std::string_view, 4> kColumnSections{"COLUMNS1", "COLUMNS2", "COLUMNS3", "COLUMNS4"};
+// The ID and the price list's path are read into buffers of 256 characters.
+constexpr std::size_t kShortValue = 256;
+constexpr std::string_view kNoTemplate = "###";
+
+const std::array<std::vector<int>, 4> kDefaultColumns{{
+    {15, 55, 20, 10},
+    {20, 30, 30, 20},
+    {20, 65, 5, 10},
+    {8, 15, 57, 10, 10},
+}};
+
+std::string ColumnKey(std::size_t i) { return FormatText("Column%d", i); }
+
+// A template key is the plain decimal index ("0", "1", ...).
+bool TemplateIndexOf(const std::string& key, int& index)
+{
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
+    return error == std::errc() && end == key.data() + key.size() && key == std::to_string(index);
+}
+
+// The number of templates to read: the file's Count, but no further than its last template key, so a
+// damaged Count never makes up millions of empty templates.
+int TemplateCount(const platform::IniFile& file)
+{
+    const int count = platform::ParseInt(file.GetString(kTemplates, "Count", "0"));
+    int end = 0;
+    for (const std::string& key : file.Keys(kTemplates)) {
+        int index = 0;
+        if (TemplateIndexOf(key, index) && index < count)
+            end = std::max(end, index + 1);
+    }
+    return end;
+}
+
+CombiTemplate TemplateOf(const std::string& value)
+{
+    const std::size_t separator = value.find(';');
+    if (separator == std::string::npos || separator == 0)
+        return {std::string(kNoTemplate), {}};
+    return {value.substr(0, separator), value.substr(separator + 1)};
+}
+
+} // namespace
+
+CUserSettings::CUserSettings(const platform::StringTable& strings)
+    : Orientation(Orientation::Vertical), m_strings(strings)
+{
+    SetDefaults();
+}
+
+void CUserSettings::SetDefaults()
+{
+    KFID = 0;
+    KRID = 0;
+    Orientation = Orientation::Vertical;
+    KF = 2;
+    Columns = kDefaultColumns;
+    Templates.clear();
+}
+
+int CUserSettings::Read()
+{
+    SetDefaults();
+    const platform::IniFile file(FilePath);
+    if (!file.Exists()) {
+        PlavoraMessage(m_strings.Get(PlavoraString::SettingsMissing));
+        return 0;
+    }
+    if (!platform::EqualsNoCase(file.GetString(kGeneral, "ID", "", kShortValue), kFileId) ||
+        file.GetInt(kGeneral, "Version", 0) != 1) {
+        const std::string text =
+            FormatText(m_strings.Get(PlavoraString::SettingsDamaged), platform::AnsiFromPath(FilePath));
+        if (PlavoraMessage(text, platform::MessageButtons::YesNo, platform::MessageIcon::Error) !=
+            platform::MessageAnswer::Yes)
+            return 0;
+    }
+
+    KFID = file.GetInt(kStandard, "KFID", 0);
+    KRID = file.GetInt(kStandard, "KRID", 0);
+    Orientation = file.GetInt(kStandard, "KA", 0) != 0 ? Orientation::Horizontal : Orientation::Vertical;
+    KF = file.GetInt(kStandard, "KF", 2);
+    UseExternalPriceList = file.GetInt(kStandard, "UseExternalPriceList", 0) != 0 ? 1 : 0;
+    ExternalPriceFile = file.GetString(kStandard, "ExternalPriceFile", "", kShortValue);
+    for (std::size_t section = 0; section < Columns.size(); ++section) {
+        std::vector<int>& widths = Columns[section];
+        for (std::size_t i = 0; i < widths.size(); ++i)
+            widths[i] = file.GetInt(kColumnSections[section], ColumnKey(i), widths[i]);
+    }
+    const int count = TemplateCount(file);
+    for (int i = 0; i < count; ++i)
+        Templates.push_back(TemplateOf(file.GetString(kTemplates, std::to_string(i), kNoTemplate)));
+    return 1;
+}
+
+int CUserSettings::Write() const
+{
+    platform::IniFile file(FilePath);
+    file.WriteString(kGeneral, "ID", kFileId);
+    file.WriteString(kGeneral, "Version", "1");
+    file.WriteInt(kStandard, "KFID", KFID);
+    file.WriteInt(kStandard, "KRID", KRID);
+    file.WriteString(kStandard, "KA", Orientation == Orientation::Vertical ? "0" : "1");
+    file.WriteInt(kStandard, "KF", KF);
+    file.WriteString(kStandard, "UseExternalPriceList", UseExternalPriceList != 0 ? "1" : "0");
+    file.WriteString(kStandard, "ExternalPriceFile", ExternalPriceFile);
+    for (std::size_t section = 0; section < Columns.size(); ++section) {
+        for (std::size_t i = 0; i < Columns[section].size(); ++i)
+            file.WriteInt(kColumnSections[section], ColumnKey(i), Columns[section][i]);
+    }
+    file.WriteInt(kTemplates, "Count", static_cast<int>(Templates.size()));
+    for (std::size_t i = 0; i < Templates.size(); ++i)
+        file.WriteString(kTemplates, std::to_string(i), FormatText("%s;%s", Templates[i].Name, Templates[i].Text));
+    if (file.Save())
+        return 1;
+    PlavoraMessage(FormatText(m_strings.Get(PlavoraString::SettingsNotSaved),
+                                     platform::AnsiFromPath(FilePath)),
+                          platform::MessageButtons::Ok, platform::MessageIcon::Error);
+    return 0;
+}
+
+} // namespace combination
