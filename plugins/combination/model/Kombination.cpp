@@ -2,10 +2,10 @@
 
 #include "core/position/PositionCodes.h"
 #include "plugins/combination/catalog/FileHersteller.h"
-#include "plugins/combination/model/KombinationState.h"
+#include "plugins/combination/functions/KombinationStatus.h"
 #include "plugins/combination/pictures/Katalog.h"
 #include "plugins/combination/model/SegmentCodes.h"
-#include "plugins/common/PlugInErrorMessage.h"
+#include "plugins/combination/messages/PlavoraMessages.h"
 
 namespace combination {
 
@@ -47,7 +47,7 @@ void CKombination::SetType(int type)
         m_gangs = 1;
         m_frameProgramme = 0;
     } else if (m_type == 0) {
-        PlugInErrorMessage(__FILE_NAME__, __LINE__, "Error: CKombination::SetType");
+        PlavoraError(__FILE_NAME__, __LINE__);
     }
 }
 

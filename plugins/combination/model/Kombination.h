@@ -2,6 +2,7 @@
 
 #include "core/position/UnitData.h"
 #include "plugins/combination/catalog/CatalogRecords.h"
+#include "plugins/combination/functions/KombinationRecord.h"
 #include "plugins/combination/model/Segment.h"
 #include "plugins/combination/model/SegmentCheck.h"
 
@@ -24,7 +25,7 @@ enum class TextForm {
 // A combination position (kind 1: a frame slot and inserts 1 to n) or a complete-device position (kind 2:
 // the device in segment 1) in a switch programme and orientation. Evaluating it against the catalogue sets
 // the status of every used segment, the frame id that fits and the state bits.
-class CKombination {
+class CKombination : public IKombinationRecord {
 public:
     static constexpr int MaxGangs = 5;
 
@@ -36,7 +37,7 @@ public:
     // From a combination to a complete device and back, with new segments.
     void ToggleType();
     int GetType() const { return m_type; }
-    bool IsKombination() const;
+    bool IsKombination() const override;
     bool IsDevice() const;
 
     void SetWithFrame(bool withFrame) { m_withoutFrame = !withFrame; }
@@ -56,7 +57,7 @@ public:
     std::int32_t GetFrameProgramme() const { return m_frameProgramme; }
 
     // KombinationState bits of the last evaluation.
-    int GetStateBits() const { return m_stateBits; }
+    int GetStateBits() const override { return m_stateBits; }
     int GetSegmentCount() const { return static_cast<int>(m_segments.size()); }
     // Null for an index that the combination does not have.
     CSegment* GetSegment(int index);
@@ -73,16 +74,21 @@ public:
     // changed, so that the next evaluation finds no change.
     void AcknowledgeChanges();
 
-    // KombinationData, the private data of kinds 1 and 2. Writing empties the stream first; 0 when the
+    // KombinationData, the private data of kinds 1 and 2. Writing empties the stream first; false when the
     // combination has no type or a segment holds more properties than the form can count.
-    int WriteData(CMemStream& stream) const;
-    // 1 read; 0 for another version or kind, a gang count that the kind's segments cannot hold, or bytes
+    bool WriteData(CMemStream& stream) const override;
+    // False for another version or kind, a gang count that the kind's segments cannot hold, or bytes
     // that end early. The combination is then left as it was.
-    int ReadData(CMemStream& stream);
+    bool ReadData(CMemStream& stream);
 
     // The description lines, the merged single parts and the price (the parts' prices summed) of the
     // evaluated combination.
     void BuildTexts(TextForm form, double& price, DescriptionLineArray& lines, UnitDataArray& units);
+    // The stored form, for the position's save.
+    void BuildTexts(double& price, DescriptionLineArray& lines, UnitDataArray& units) override
+    {
+        BuildTexts(TextForm::Stored, price, lines, units);
+    }
     // The lines and parts of one segment, its price added; false, and nothing added, when the catalogue has
     // no maker text.
     bool BuildSegmentTexts(int index, TextForm form, double& price, DescriptionLineArray& lines,

@@ -29,15 +29,15 @@ bool ReadSegment(CMemStream& stream, CSegment& segment)
 
 } // namespace
 
-int CKombination::WriteData(CMemStream& stream) const
+bool CKombination::WriteData(CMemStream& stream) const
 {
     stream.SetLength(0);
     stream.SeekToBegin();
     if (!IsKombination() && !IsDevice())
-        return 0;
+        return false;
     for (int i = 0; i <= m_gangs; ++i)
         if (m_segments[static_cast<std::size_t>(i)].Properties.size() > kMaxProperties)
-            return 0;
+            return false;
     stream.WriteInt(kDataVersion);
     stream.WriteByte(m_type);
     stream.WriteByte(m_orientation != Vertical ? 1 : 0);
@@ -52,10 +52,10 @@ int CKombination::WriteData(CMemStream& stream) const
         for (const std::int32_t id : segment.Properties)
             stream.WriteInt(id);
     }
-    return 1;
+    return true;
 }
 
-int CKombination::ReadData(CMemStream& stream)
+bool CKombination::ReadData(CMemStream& stream)
 {
     stream.SeekToBegin();
     int version = 0;
@@ -65,11 +65,11 @@ int CKombination::ReadData(CMemStream& stream)
         SegmentCount(kind) == 0 || !stream.ReadByte(horizontal) ||
         !stream.ReadInt(insertProgramme) || !stream.ReadInt(frameProgramme) || !stream.ReadByte(gangs) ||
         !GangsFit(kind, gangs))
-        return 0;
+        return false;
     std::vector<CSegment> read(static_cast<std::size_t>(SegmentCount(kind)));
     for (int i = 0; i <= gangs; ++i)
         if (!ReadSegment(stream, read[static_cast<std::size_t>(i)]))
-            return 0;
+            return false;
 
     m_type = kind;
     m_orientation = horizontal != 0 ? Horizontal : Vertical;
@@ -79,7 +79,7 @@ int CKombination::ReadData(CMemStream& stream)
     m_withoutFrame = read[0].DeviceId == 0;
     m_segments = std::move(read);
     m_stateBits = 0;
-    return 1;
+    return true;
 }
 
 } // namespace combination

@@ -8,7 +8,7 @@
 #include "plugins/combination/model/SegmentCodes.h"
 #include "plugins/combination/pictures/Katalog.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
-#include "plugins/common/PlugInErrorMessage.h"
+#include "plugins/combination/messages/PlavoraMessages.h"
 
 namespace combination {
 
@@ -24,7 +24,7 @@ std::string CKombination::OrientationText() const
         return m_strings.Get(PlavoraString::Vertical);
     if (m_orientation == Horizontal)
         return m_strings.Get(PlavoraString::Horizontal);
-    PlugInErrorMessage(__FILE_NAME__, __LINE__, "Error: CKombination::OrientationText");
+    PlavoraError(__FILE_NAME__, __LINE__);
     return {};
 }
 

@@ -62,7 +62,7 @@ TEST_F(KombinationDataTest, WritesACombinationFieldByField)
 
     CMemStream stream;
     stream.WriteInt(12345);
-    ASSERT_EQ(kombination.WriteData(stream), 1);
+    ASSERT_TRUE(kombination.WriteData(stream));
 
     ByteBuilder expected = Head(1, 1, 1203, -7, 2);
     Segment(expected, 10000002, 1, {});
@@ -80,7 +80,7 @@ TEST_F(KombinationDataTest, WritesACompleteDeviceWithItsTwoSlots)
     kombination.GetSegment(1)->Properties = {8};
 
     CMemStream stream;
-    ASSERT_EQ(kombination.WriteData(stream), 1);
+    ASSERT_TRUE(kombination.WriteData(stream));
     ByteBuilder expected = Head(2, 0, 3001, 0, 1);
     Segment(expected, 0, 0, {});
     Segment(expected, 50010, 0, {8});
@@ -98,7 +98,7 @@ TEST_F(KombinationDataTest, ReadsEveryField)
     CMemStream stream = StreamOf(bytes);
     stream.SeekToEnd();
 
-    ASSERT_EQ(kombination.ReadData(stream), 1);
+    ASSERT_TRUE(kombination.ReadData(stream));
     EXPECT_TRUE(kombination.IsKombination());
     EXPECT_EQ(kombination.GetOrientation(), Horizontal); // any nonzero byte
     EXPECT_EQ(kombination.GetInsertProgramme(), 1203);
@@ -117,7 +117,7 @@ TEST_F(KombinationDataTest, ReadsEveryField)
     Segment(vertical, 10000001, 0, {});
     Segment(vertical, 50010, 0, {});
     stream = StreamOf(vertical);
-    ASSERT_EQ(kombination.ReadData(stream), 1);
+    ASSERT_TRUE(kombination.ReadData(stream));
     EXPECT_TRUE(kombination.IsDevice());
     EXPECT_EQ(kombination.GetOrientation(), Vertical);
     EXPECT_FALSE(kombination.IsWithoutFrame());
@@ -132,9 +132,9 @@ TEST_F(KombinationDataTest, WhatWasReadIsWrittenAgainUnchanged)
     for (int i = 1; i <= 5; ++i)
         Segment(bytes, 100 + i, i, std::vector<std::int32_t>(static_cast<std::size_t>(i), i));
     CMemStream in = StreamOf(bytes);
-    ASSERT_EQ(kombination.ReadData(in), 1);
+    ASSERT_TRUE(kombination.ReadData(in));
     CMemStream out;
-    ASSERT_EQ(kombination.WriteData(out), 1);
+    ASSERT_TRUE(kombination.WriteData(out));
     EXPECT_EQ(BytesOf(out), bytes.Bytes());
 }
 
@@ -169,11 +169,11 @@ TEST_F(KombinationDataTest, RefusesDataThatDoesNotFitItsKind)
     Segment(good, 101, 0, {4});
     for (const Case& c : cases) {
         CMemStream stream = StreamOf(good);
-        ASSERT_EQ(kombination.ReadData(stream), 1);
+        ASSERT_TRUE(kombination.ReadData(stream));
         stream = StreamOf(c.bytes);
-        EXPECT_EQ(kombination.ReadData(stream), 0) << c.name;
+        EXPECT_FALSE(kombination.ReadData(stream)) << c.name;
         CMemStream after;
-        ASSERT_EQ(kombination.WriteData(after), 1) << c.name;
+        ASSERT_TRUE(kombination.WriteData(after)) << c.name;
         EXPECT_EQ(BytesOf(after), good.Bytes()) << c.name << ": the combination changed";
     }
 }
@@ -184,13 +184,13 @@ TEST_F(KombinationDataTest, A255thPropertyIsStoredButNotA256th)
     CSegment& insert = *kombination.GetSegment(1);
     insert.Properties.assign(255, 9);
     CMemStream stream;
-    ASSERT_EQ(kombination.WriteData(stream), 1);
+    ASSERT_TRUE(kombination.WriteData(stream));
     CKombination read{katalog, strings, prices};
-    ASSERT_EQ(read.ReadData(stream), 1);
+    ASSERT_TRUE(read.ReadData(stream));
     EXPECT_EQ(read.GetSegment(1)->Properties.size(), 255u);
 
     insert.Properties.push_back(9);
-    EXPECT_EQ(kombination.WriteData(stream), 0);
+    EXPECT_FALSE(kombination.WriteData(stream));
 }
 
 TEST_F(KombinationDataTest, AnUnknownTypeHasNoSegmentsAndIsNotWritten)
@@ -201,7 +201,7 @@ TEST_F(KombinationDataTest, AnUnknownTypeHasNoSegmentsAndIsNotWritten)
     EXPECT_EQ(kombination.GetSegment(0), nullptr);
     EXPECT_FALSE(kombination.SetGangs(1));
     CMemStream stream;
-    EXPECT_EQ(kombination.WriteData(stream), 0);
+    EXPECT_FALSE(kombination.WriteData(stream));
     kombination.Evaluate();
     EXPECT_EQ(kombination.GetStateBits(), 0);
 }

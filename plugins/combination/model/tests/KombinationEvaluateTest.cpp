@@ -1,6 +1,6 @@
 // Evaluating combinations and complete devices over the generated model catalogue.
 #include "plugins/combination/model/Kombination.h"
-#include "plugins/combination/model/KombinationState.h"
+#include "plugins/combination/functions/KombinationStatus.h"
 #include "plugins/combination/model/SegmentCodes.h"
 #include "plugins/combination/model/tests/ModelCatalog.h"
 
