@@ -1,16 +1,15 @@
 #include "platform/Messages.h"
 
 #include "platform/CodePage.h"
+#include "platform/QtDialogParent.h"
 #include "platform/QtText.h"
 
 #include <QApplication>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QThread>
 
 #include <iostream>
 #include <mutex>
-#include <utility>
 #include <utility>
 
 namespace platform {
@@ -70,15 +69,10 @@ MessageAnswer AnswerOf(int button)
 MessageAnswer ShowMessageBox(const MessageRequest& request)
 {
     QMessageBox box(QtIcon(request.icon), FromAnsi(request.caption), FromAnsi(request.text),
-                    QtButtons(request.buttons), QApplication::activeWindow());
+                    QtButtons(request.buttons), DialogParent());
     box.setDefaultButton(request.buttons == MessageButtons::Ok || request.buttons == MessageButtons::OkCancel
                              ? QMessageBox::Ok
                              : QMessageBox::Yes);
-    // The message boxes of the Windows program spoke German whatever Qt's own translation is.
-    for (const auto& [button, text] : {std::pair{QMessageBox::Yes, "&Ja"}, std::pair{QMessageBox::No, "&Nein"},
-                                       std::pair{QMessageBox::Cancel, "Abbrechen"}})
-        if (QAbstractButton* shown = box.button(button))
-            shown->setText(QString::fromUtf8(text));
     return AnswerOf(box.exec());
 }
 

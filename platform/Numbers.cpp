@@ -141,6 +141,49 @@ double ParseDecimal(std::string_view text)
     return negative ? -value : value;
 }
 
+std::optional<double> ParseTypedNumber(std::string_view text)
+{
+    std::size_t pos = SkipBlanks(text);
+    std::size_t end = text.size();
+    while (end > pos && IsBlank(text[end - 1]))
+        --end;
+    bool negative = false;
+    if (pos < end && (text[pos] == '+' || text[pos] == '-'))
+        negative = text[pos++] == '-';
+    std::string number;
+    bool hasDigit = false;
+    bool hasPoint = false;
+    for (; pos < end; ++pos) {
+        const char c = text[pos];
+        if (IsDigit(c)) {
+            hasDigit = true;
+            number += c;
+        } else if ((c == ',' || c == '.') && !hasPoint) {
+            hasPoint = true;
+            number += '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!hasDigit)
+        return std::nullopt;
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
+    if (result.ec != std::errc() || result.ptr != number.data() + number.size())
+        return std::nullopt;
+    // "-0" is a zero like any other.
+    return negative && value != 0.0 ? -value : value;
+}
+
+std::optional<int> ParseTypedWholeNumber(std::string_view text)
+{
+    const std::optional<double> value = ParseTypedNumber(text);
+    if (!value || text.find_first_of(",.") != std::string_view::npos || *value < std::numeric_limits<int>::min() ||
+        *value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*value);
+}
+
 int ParseInt(std::string_view text)
 {
     std::size_t pos = SkipBlanks(text);

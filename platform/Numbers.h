@@ -3,6 +3,7 @@
 #include "platform/Export.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,12 @@ PLATFORM_API std::string FormatFixed(double value, int decimals);
 // The longest decimal prefix like atof in the "C" locale ("12.5x" -> 12.5, "1,5" -> 1, " 3" -> 3),
 // but never "inf", "nan" or hex; no number gives 0.
 PLATFORM_API double ParseDecimal(std::string_view text);
+// A number as a user types it into a dialog's field: blanks around it, a sign, digits with at most one decimal
+// point, which may be "," or "." ("6,20", "-.5", "12."). None for any other text, an empty one included, and
+// for a value beyond the double range.
+PLATFORM_API std::optional<double> ParseTypedNumber(std::string_view text);
+// The same for a whole number within the int range ("10", " -3 "); none for a text with a decimal point.
+PLATFORM_API std::optional<int> ParseTypedWholeNumber(std::string_view text);
 // Like atoi: blanks, sign, digits; no number gives 0; saturates at the int range.
 PLATFORM_API int ParseInt(std::string_view text);
 // Like strtoul with base 0: "0x1F" hex, "017" octal, else decimal; no number gives 0.

@@ -9,6 +9,12 @@ namespace {
 
 constexpr const char* kNoConversionText = "1.0";
 
+// The dialog has refused every text that is no number before.
+double TypedNumber(std::string_view text)
+{
+    return platform::ParseTypedNumber(text).value_or(0.0);
+}
+
 // The basis a selling price gets from its combo box item; 0 for no item.
 int BasisOfItem(int basisItem)
 {
@@ -56,7 +62,7 @@ PriceSettingsForm::PriceSettingsForm(const CDiscountSettings& settings)
 bool PriceSettingsForm::SetFactor(FactorColumn column, const std::vector<std::size_t>& rows,
                                   std::string_view factorText, int basisItem)
 {
-    const double factor = platform::ParseDecimal(factorText);
+    const double factor = TypedNumber(factorText);
     const int basis = BasisOfItem(basisItem);
     if (column != FactorColumn::Purchase && basis == 0) {
         platform::ShowMessage(LoadMainString(4014));
@@ -79,9 +85,9 @@ void PriceSettingsForm::SetConversion(bool on)
 int PriceSettingsForm::Store(CDiscountSettings& settings) const
 {
     settings.Entries = m_entries;
-    settings.Tax = platform::ParseDecimal(TaxText);
+    settings.Tax = TypedNumber(TaxText);
     settings.Currency = Currency;
-    settings.EURfactor = m_conversion ? platform::ParseDecimal(FactorText) : 1.0;
+    settings.EURfactor = m_conversion ? TypedNumber(FactorText) : 1.0;
     settings.NotEUR = m_conversion ? 1 : 0;
     return settings.WriteDiscounts();
 }

@@ -14,16 +14,18 @@ enum class FactorColumn { Purchase, Selling1, Selling2, Selling3 };
 enum BasisItem { kPurchaseBasisItem = 0, kListBasisItem = 1 };
 
 // What the price dialog edits: a working copy of the discount table in display order, so that cancelling
-// discards every change, and the VAT, currency and conversion as the edits show them.
+// discards every change, and the VAT, currency and conversion as the edits show them. Numbers are read as
+// typed, with "," or "." as the decimal point; the dialog refuses a text that is no number before it comes
+// here (such a text would give 0).
 class PriceSettingsForm {
 public:
     explicit PriceSettingsForm(const CDiscountSettings& settings);
 
     const std::vector<DiscountEntry>& Entries() const { return m_entries; }
 
-    // Sets the factor typed into factorText (a text that is no number gives 0) in every listed row; a
-    // selling price also takes the basis of its combo box item. Without a basis item message 4014 is shown
-    // and nothing changes: false. Rows past the end are ignored.
+    // Sets the factor typed into factorText in every listed row; a selling price also takes the basis of its
+    // combo box item. Without a basis item message 4014 is shown and nothing changes: false. Rows past the end
+    // are ignored.
     bool SetFactor(FactorColumn column, const std::vector<std::size_t>& rows, std::string_view factorText,
                    int basisItem);
 

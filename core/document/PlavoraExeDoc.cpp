@@ -137,6 +137,21 @@ void CPlavoraExeDoc::OnShowProjectParts()
     m_host.Dialogs().ShowProjectParts(parts, !IsPriceShown(m_priceDisplayMode));
 }
 
+void CPlavoraExeDoc::OnExportText()
+{
+    m_host.Dialogs().ExportText(*this);
+}
+
+void CPlavoraExeDoc::OnExportGaeb()
+{
+    m_host.Dialogs().ExportGaeb(*this);
+}
+
+void CPlavoraExeDoc::OnPrint(ProjectDialogs::PrintMode mode)
+{
+    m_host.Dialogs().PrintProject(*this, mode);
+}
+
 void CPlavoraExeDoc::AddView(DocumentView* view)
 {
     m_views.push_back(view);

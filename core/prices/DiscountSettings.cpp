@@ -8,6 +8,9 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
+#include <charconv>
+
 namespace {
 
 constexpr std::string_view kDiscountsId = "Discounts280404";
@@ -35,9 +38,32 @@ double ReadDouble(const platform::IniFile& file, std::string_view section, std::
     return platform::ParseDecimal(file.GetString(section, key, defaultText, kValueBuffer));
 }
 
+constexpr std::string_view kDiscountPrefix = "DISCOUNT";
+
 std::string DiscountSection(std::size_t index)
 {
-    return "DISCOUNT" + std::to_string(index);
+    return std::string(kDiscountPrefix) + std::to_string(index);
+}
+
+// The n of each section "DISCOUNTn" that the file holds with n below count, ascending: a hand-edited file may
+// leave gaps, and a huge count costs no more than the sections there are.
+std::vector<int> DiscountSectionIndices(const platform::IniFile& file, int count)
+{
+    std::vector<int> indices;
+    for (const std::string& section : file.SectionNames()) {
+        if (section.size() <= kDiscountPrefix.size() ||
+            !platform::EqualsNoCase(std::string_view(section).substr(0, kDiscountPrefix.size()), kDiscountPrefix))
+            continue;
+        const std::string_view digits = std::string_view(section).substr(kDiscountPrefix.size());
+        int index = 0;
+        const auto error = std::from_chars(digits.data(), digits.data() + digits.size(), index).ec;
+        // Only the spelling that "DISCOUNT%d" gives names the section of an index.
+        if (error == std::errc() && index >= 0 && index < count &&
+            platform::EqualsNoCase(section, DiscountSection(static_cast<std::size_t>(index))))
+            indices.push_back(index);
+    }
+    std::sort(indices.begin(), indices.end());
+    return indices;
 }
 
 // Applies the renames in their order, so that a later rename sees the group an earlier one produced.
@@ -87,11 +113,8 @@ int CDiscountSettings::ReadDiscountsFile()
     const int count = file.GetInt("GENERAL", "NrOfDiscounts", 0);
 
     bool renamed = false;
-    for (int t = 0; t < count; ++t) {
-        const std::string section = DiscountSection(t);
-        // The writer always writes every section; a count beyond them belongs to a damaged file.
-        if (!file.HasSection(section))
-            break;
+    for (const int t : DiscountSectionIndices(file, count)) {
+        const std::string section = DiscountSection(static_cast<std::size_t>(t));
         DiscountEntry entry;
         entry.Producer = file.GetString(section, "Producer", "", kValueBuffer);
         entry.DiscountGroup = file.GetString(section, "DiscountGroup", "", kValueBuffer);

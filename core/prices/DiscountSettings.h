@@ -38,8 +38,9 @@ public:
     const std::filesystem::path& DiscountsPath() const { return m_discountsPath; }
 
     // Reads ChangePricegroups.xml, then Discounts.ini with the renames applied (and written back), then
-    // initfactors.ini. 1 when Discounts.ini was read; 0 when it was missing or refused, which leaves the
-    // table empty. DefaultEntry is set in every case.
+    // initfactors.ini. The table takes every section DISCOUNTn with n below NrOfDiscounts that the file holds,
+    // in the order of n, so a missing section loses no later one. 1 when Discounts.ini was read; 0 when it was
+    // missing or refused, which leaves the table empty. DefaultEntry is set in every case.
     int ReadDiscounts();
     // Writes VAT, currency, conversion and all entries. 1 when written; 0 when the file could not be
     // written, which has been reported.

@@ -1,15 +1,14 @@
 #include "core/ui/DocumentManager.h"
 
 #include "core/document/PlavoraExeDoc.h"
-#include "core/strings/MainStrings.h"
 #include "core/ui/ChildFrame.h"
 #include "core/ui/PlavoraExeApp.h"
 #include "core/ui/ProjectFileFilter.h"
 #include "core/ui/ProjectView.h"
 #include "core/ui/ProjectViewFactory.h"
 #include "core/ui/RecentFileList.h"
+#include "core/ui/SaveChangesQuestion.h"
 #include "platform/CodePage.h"
-#include "platform/Messages.h"
 
 #include <QMdiArea>
 
@@ -18,7 +17,6 @@
 
 namespace {
 
-constexpr int MsgSaveChanges = 61699;
 constexpr const char* UntitledName = "Projekt";
 
 std::string AnsiFileName(const std::filesystem::path& path)
@@ -53,9 +51,12 @@ DocumentManager::~DocumentManager()
 CPlavoraExeDoc* DocumentManager::OnFileNew()
 {
     auto document = std::make_unique<CPlavoraExeDoc>(m_application);
-    document->SetTitle(UntitledName + std::to_string(++m_untitledCount));
+    const int number = m_untitledCount + 1;
+    document->SetTitle(UntitledName + std::to_string(number));
     if (!document->OnNewDocument())
         return nullptr;
+    // Only a project that was made uses up its number.
+    m_untitledCount = number;
     return ShowInNewFrame(std::move(document));
 }
 
@@ -119,17 +120,7 @@ bool DocumentManager::SaveModified(CPlavoraExeDoc& document)
         return true;
     const std::string name = document.GetPathName().empty() ? document.GetTitle()
                                                              : platform::AnsiFromUtf8(document.GetPathName().string());
-    std::string question = LoadMainString(MsgSaveChanges);
-    if (const std::size_t at = question.find("%1"); at != std::string::npos)
-        question.replace(at, 2, name);
-    switch (platform::ShowMessage(question, platform::MessageButtons::YesNoCancel, platform::MessageIcon::Warning)) {
-    case platform::MessageAnswer::Yes:
-        return OnFileSave(document);
-    case platform::MessageAnswer::No:
-        return true;
-    default:
-        return false;
-    }
+    return AskToSaveChanges(name, [&] { return OnFileSave(document); });
 }
 
 bool DocumentManager::SaveAllModified()

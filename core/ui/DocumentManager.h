@@ -21,7 +21,8 @@ public:
     DocumentManager(const DocumentManager&) = delete;
     DocumentManager& operator=(const DocumentManager&) = delete;
 
-    // A new project titled "Projekt" with a running number; none when its project dialog was cancelled.
+    // A new project titled "Projekt" with a running number; none when its project dialog was cancelled, which
+    // leaves the number to the next one.
     CPlavoraExeDoc* OnFileNew();
     // The project of the file, opened in a new window (or the window that shows it already); none when the
     // file was refused.

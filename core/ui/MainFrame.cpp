@@ -3,10 +3,10 @@
 #include "core/colorui/ColorDockBar.h"
 #include "core/colorui/ColorToolBar.h"
 #include "core/colorui/QtColors.h"
-#include "core/document/PlavoraExeDoc.h"
 #include "core/ui/CommandIds.h"
 #include "core/ui/DocumentManager.h"
 #include "core/ui/PlavoraExeApp.h"
+#include "core/ui/ToolBarPictures.h"
 #include "core/ui/WindowSize.h"
 #include "platform/QtText.h"
 
@@ -17,7 +17,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QStyle>
 
 namespace {
 
@@ -31,6 +30,7 @@ QString Utf8(const char* text)
 CMainFrame::CMainFrame(CPlavoraExeApp& application) : m_application(application), m_area(new QMdiArea(this))
 {
     setCentralWidget(m_area);
+    // The work area adds " - [project]" to it while a project window is maximized, as they always are.
     setWindowTitle(platform::FromAnsi(m_application.Edition().ApplicationTitle));
     CreateMenus();
     CreateToolBar();
@@ -79,6 +79,10 @@ void CMainFrame::CreateMenus()
     m_projectMenu->addAction(AddCommand(CommandId::ProjectInfoMenu, Utf8("Projekt-Info...")));
     m_projectMenu->addAction(AddCommand(CommandId::ProjectPartsMenu, Utf8("Einzelteile anzeigen")));
     m_projectMenu->addSeparator();
+    m_projectMenu->addAction(AddCommand(CommandId::FilePrint, Utf8("&Drucken...\tStrg+P"), Utf8("Drucken")));
+    m_projectMenu->addAction(AddCommand(CommandId::FilePrintPreview, Utf8("Sei&tenansicht"), Utf8("Seitenansicht")));
+    m_projectMenu->addAction(AddCommand(CommandId::FilePrintSetup, Utf8("Drucker&einrichtung...")));
+    m_projectMenu->addSeparator();
     m_recentFilesEnd = m_projectMenu->addSeparator();
     m_projectMenu->addAction(AddCommand(CommandId::AppExit, Utf8("&Beenden")));
     connect(m_projectMenu, &QMenu::aboutToShow, this, [this] {
@@ -88,6 +92,11 @@ void CMainFrame::CreateMenus()
     Action(CommandId::FileNew)->setShortcut(QKeySequence::New);
     Action(CommandId::FileOpen)->setShortcut(QKeySequence::Open);
     Action(CommandId::FileSave)->setShortcut(QKeySequence::Save);
+    Action(CommandId::FilePrint)->setShortcut(QKeySequence::Print);
+
+    QMenu* exports = menuBar()->addMenu(Utf8("Exportieren"));
+    exports->addAction(AddCommand(CommandId::ExportText, Utf8("Text oder CSV...")));
+    exports->addAction(AddCommand(CommandId::ExportGaeb, Utf8("GAEB...")));
 
     QMenu* settings = menuBar()->addMenu(Utf8("Einstellungen"));
     settings->addAction(AddCommand(CommandId::SettingsAddresses, Utf8("Anschriften...")));
@@ -109,32 +118,46 @@ void CMainFrame::CreateToolBar()
     toolBar->SetColorScheme(&m_application.ColorScheme());
     addToolBar(Qt::TopToolBarArea, toolBar);
 
-    const auto command = [this, toolBar](int id, const QString& tip) {
-        QAction* action = Action(id) ? Action(id) : AddCommand(id, tip, tip);
-        toolBar->addAction(action);
-        return action;
+    // Tool bar 128; 0 is a separator. The tips of commands that the menus do not carry are given here.
+    const struct {
+        int id;
+        const char* tip;
+    } buttons[] = {
+        {CommandId::FileNew, nullptr},
+        {CommandId::FileOpen, nullptr},
+        {CommandId::FileSave, nullptr},
+        {0, nullptr},
+        {CommandId::AddTitle, "Titel hinzufügen"},
+        {CommandId::AddCombination, "Kombination hinzufügen"},
+        {CommandId::AddTitleSum, "Titelsumme hinzufügen"},
+        {0, nullptr},
+        {CommandId::AcknowledgeChangesButton, "Änderungen bestätigen"},
+        {0, nullptr},
+        {CommandId::EditCut, "Ausschneiden"},
+        {CommandId::EditCopy, "Kopieren"},
+        {CommandId::EditPaste, "Einfügen"},
+        {0, nullptr},
+        {CommandId::FilePrintPreview, "Seitenansicht"},
+        {CommandId::FilePrint, "Drucken"},
+        {0, nullptr},
+        {CommandId::ProjectInfoButton, "Projektdaten"},
+        {CommandId::ProjectPartsButton, "Einzelteilliste"},
+        {0, nullptr},
+        {CommandId::AppAbout, nullptr},
     };
-    command(CommandId::FileNew, {})->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    command(CommandId::FileOpen, {})->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    command(CommandId::FileSave, {})->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    toolBar->addSeparator();
-    command(CommandId::AddTitle, Utf8("Titel hinzufügen"));
-    command(CommandId::AddCombination, Utf8("Kombination hinzufügen"));
-    command(CommandId::AddTitleSum, Utf8("Titelsumme hinzufügen"));
-    toolBar->addSeparator();
-    command(CommandId::AcknowledgeChangesButton, Utf8("Änderungen bestätigen"));
-    toolBar->addSeparator();
-    command(CommandId::EditCut, Utf8("Ausschneiden"));
-    command(CommandId::EditCopy, Utf8("Kopieren"));
-    command(CommandId::EditPaste, Utf8("Einfügen"));
-    toolBar->addSeparator();
-    command(CommandId::FilePrintPreview, Utf8("Seitenansicht"));
-    command(CommandId::FilePrint, Utf8("Drucken"));
-    toolBar->addSeparator();
-    command(CommandId::ProjectInfoButton, Utf8("Projektdaten"));
-    command(CommandId::ProjectPartsButton, Utf8("Einzelteilliste"));
-    toolBar->addSeparator();
-    command(CommandId::AppAbout, {})->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    for (const auto& button : buttons) {
+        if (button.id == 0) {
+            toolBar->addSeparator();
+            continue;
+        }
+        QAction* action = Action(button.id);
+        if (!action)
+            action = AddCommand(button.id, Utf8(button.tip), Utf8(button.tip));
+        action->setIcon(QIcon(QPixmap::fromImage(ToolBarPicture(button.id))));
+        // The menus show their texts only.
+        action->setIconVisibleInMenu(false);
+        toolBar->addAction(action);
+    }
 }
 
 void CMainFrame::CreateStatusBar()
@@ -170,10 +193,6 @@ void CMainFrame::UpdateCommandStates()
 {
     for (const auto& [id, action] : m_actions)
         action->setEnabled(m_application.IsCommandEnabled(id));
-    QString title = platform::FromAnsi(m_application.Edition().ApplicationTitle);
-    if (DocumentManager* documents = m_application.Documents(); documents && documents->ActiveDocument())
-        title += QStringLiteral(" - ") + platform::FromAnsi(documents->ActiveDocument()->GetTitle());
-    setWindowTitle(title);
 }
 
 QAction* CMainFrame::Action(int id) const

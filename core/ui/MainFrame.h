@@ -19,7 +19,7 @@ public:
     QMdiArea& MdiArea() const { return *m_area; }
     // Shows the window as the program setting WindowSize says.
     void ShowFrame(int windowSize);
-    // Enables each command that has a handler now and sets the title from the active project.
+    // Enables each command that has a handler now.
     void UpdateCommandStates();
     // The command's action; null for an id that is not in the menus or the tool bar.
     QAction* Action(int id) const;

@@ -59,7 +59,6 @@ bool CPlavoraExeApp::InitInstance()
     if (!m_edition.LoadEditionResources(m_programFolder, m_exeBaseName))
         return false;
     platform::SetDefaultCaption(m_edition.ApplicationTitle);
-    QApplication::setApplicationDisplayName(platform::FromAnsi(m_edition.ApplicationTitle));
     QApplication::setWindowIcon(ProgramIcon(m_edition));
     m_pictures.Load(m_programFolder);
     ReadSettings();
@@ -257,6 +256,7 @@ bool CPlavoraExeApp::HandlesCommand(int id) const
     case CommandId::SettingsAddresses:
     case CommandId::SettingsDefaults:
     case CommandId::SettingsForms:
+    case CommandId::FilePrintSetup:
     case CommandId::HelpDocument:
     case CommandId::StartScreen:
         return true;
@@ -309,6 +309,9 @@ bool CPlavoraExeApp::OnCommand(int id)
         break;
     case CommandId::SettingsForms:
         OnSettingsForms();
+        break;
+    case CommandId::FilePrintSetup:
+        m_dialogs.SetUpPrinter();
         break;
     case CommandId::HelpDocument:
         OnHelpDocument();

@@ -6,10 +6,18 @@
 #include "core/ui/DocumentManager.h"
 #include "core/ui/PlavoraExeApp.h"
 #include "core/ui/ProjectFileFilter.h"
+#include "output/forms/TemplateList.h"
+#include "output/ui/DlgFormulare.h"
+#include "output/ui/DlgSpaltentypen.h"
+#include "output/ui/ExportDialogs.h"
+#include "output/ui/ProjectPrinter.h"
+#include "platform/Files.h"
+#include "platform/QtDialogParent.h"
 #include "platform/QtText.h"
 
-#include <QApplication>
 #include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -35,10 +43,37 @@ void RenumberChangedProject(CPlavoraExeApp& application, CProjectData& project)
     }
 }
 
+std::filesystem::path FormsFolder(const CPlavoraExeApp& application)
+{
+    return application.ProgramFolder() / platform::PathFromAnsi(application.Edition().FormsFolder);
+}
+
+ExportSource SourceOf(CPlavoraExeApp& application, CPlavoraExeDoc& document)
+{
+    return {document.ProjectData(), application.DiscountSettings(), application.ProgramSettings(),
+            document.PrintTemplate(), FormsFolder(application)};
+}
+
+template <typename ExportDialog>
+void RunExportDialog(CPlavoraExeApp& application, CPlavoraExeDoc& document)
+{
+    DlgColumnTypesAsker columnTypes(application.ColorScheme());
+    DlgExportFileAsker files;
+    ExportDialog dialog({SourceOf(application, document),
+                         CTemplateList::IniPath(application.ProgramFolder(), application.Edition()),
+                         application.ColorScheme(), columnTypes, files},
+                        platform::DialogParent());
+    dialog.exec();
+}
+
 } // namespace
+
+StandardDialogs::StandardDialogs() = default;
+StandardDialogs::~StandardDialogs() = default;
 
 void StandardDialogs::SetApplication(CPlavoraExeApp& application)
 {
+    m_application = &application;
     m_mainDialogs = std::make_unique<MainDialogs>(MainDialogs::Services{
         application.ColorScheme(), application.ProgramSettings(), application.ProgramFolder(), m_opener,
         [&application] { application.OnSettingsPrices(); },
@@ -65,12 +100,48 @@ bool StandardDialogs::EditDefaults(CProgramSettings& settings)
     return m_mainDialogs->EditDefaults(settings);
 }
 
-void StandardDialogs::EditForms() {}
+void StandardDialogs::EditForms()
+{
+    const TemplateFolders folders{FormsFolder(*m_application),
+                                  m_application->ProgramFolder() /
+                                      platform::PathFromAnsi(m_application->Edition().DesignerProgramName)};
+    DlgTemplateFileServices files;
+    CDlgPropertyFormulare dialog(CTemplateList::IniPath(m_application->ProgramFolder(), m_application->Edition()),
+                                 folders, files, m_application->ColorScheme(), platform::DialogParent());
+    dialog.exec();
+}
+
+void StandardDialogs::ExportText(CPlavoraExeDoc& document)
+{
+    RunExportDialog<CDlgExportText>(*m_application, document);
+}
+
+void StandardDialogs::ExportGaeb(CPlavoraExeDoc& document)
+{
+    RunExportDialog<CDlgExportGaeb>(*m_application, document);
+}
+
+void StandardDialogs::PrintProject(CPlavoraExeDoc& document, PrintMode mode)
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    ProjectPrinter printer(CTemplateList::IniPath(m_application->ProgramFolder(), m_application->Edition()),
+                           m_application->ColorScheme(), *m_printer);
+    printer.Print(SourceOf(*m_application, document), mode, platform::DialogParent());
+}
+
+void StandardDialogs::SetUpPrinter()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPageSetupDialog dialog(m_printer.get(), platform::DialogParent());
+    dialog.exec();
+}
 
 std::optional<std::filesystem::path> StandardDialogs::AskOpenFileName(const std::filesystem::path& folder)
 {
-    const QString name = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromUtf8("Öffnen"), ToQString(folder),
-                                                      QString::fromUtf8(ProjectFileFilterText));
+    const QString name = QFileDialog::getOpenFileName(platform::DialogParent(), QString::fromUtf8("Öffnen"),
+                                                      ToQString(folder), QString::fromUtf8(ProjectFileFilterText));
     if (name.isEmpty())
         return std::nullopt;
     return ToPath(name);
@@ -80,8 +151,8 @@ std::optional<std::filesystem::path> StandardDialogs::AskSaveFileName(const std:
                                                                       const std::string& suggestedName)
 {
     const QString start = ToQString(folder) + '/' + platform::FromAnsi(suggestedName);
-    const QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromUtf8("Speichern unter"), start,
-                                                      QString::fromUtf8(ProjectFileFilterText));
+    const QString name = QFileDialog::getSaveFileName(platform::DialogParent(), QString::fromUtf8("Speichern unter"),
+                                                      start, QString::fromUtf8(ProjectFileFilterText));
     if (name.isEmpty())
         return std::nullopt;
     return WithProjectExtension(ToPath(name));

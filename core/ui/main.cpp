@@ -1,6 +1,7 @@
 #include "core/ui/PlavoraExeApp.h"
 #include "core/ui/StandardDialogs.h"
 #include "platform/Module.h"
+#include "platform/QtTranslations.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -9,6 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+    platform::LoadGermanQtTranslations();
 
     const std::filesystem::path program = platform::ExecutablePath();
     StandardDialogs dialogs;

@@ -90,6 +90,9 @@ TEST_F(StartScreenDlgTest, ButtonsPlacedWithTheirPictures)
     for (StartScreenSlot unused : {kSlotProjectOpen, static_cast<StartScreenSlot>(kSlotExtern1 + 1), kSlotExtern5})
         EXPECT_TRUE(dialog.Button(unused)->isHidden()) << unused;
     EXPECT_EQ(dialog.Button(kSlotProjectNew)->cursor().shape(), Qt::PointingHandCursor);
+    const auto* hidden = dialog.findChild<QWidget*>(QStringLiteral("Static6007"));
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(hidden->size(), QSize(0, 0));
 
     dialog.show();
     QImage image = Render(dialog);

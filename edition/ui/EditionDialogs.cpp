@@ -6,6 +6,7 @@
 #include "edition/ui/InfoDlg.h"
 #include "edition/ui/PicturePath.h"
 #include "edition/ui/StartScreenDlg.h"
+#include "platform/QtDialogParent.h"
 
 #include <QApplication>
 
@@ -22,7 +23,7 @@ int RunStartScreen(CVitrineApp& app, IExternalLauncher& launcher)
     if (!HasApplication())
         return -1;
     app.ReadStartScreenXml();
-    CStartScreenDlg dialog(app, LoadPicture(app.StartScreenBitmapPath()), launcher);
+    CStartScreenDlg dialog(app, LoadPicture(app.StartScreenBitmapPath()), launcher, platform::DialogParent());
     return dialog.exec();
 }
 
@@ -30,6 +31,6 @@ void RunInfoBox()
 {
     if (!HasApplication())
         return;
-    CInfoDlg dialog{std::string(EditionStringText(kEditionTitle))};
+    CInfoDlg dialog{std::string(EditionStringText(kEditionTitle)), platform::DialogParent()};
     dialog.exec();
 }

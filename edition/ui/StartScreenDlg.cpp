@@ -5,6 +5,7 @@
 #include "edition/ui/StartScreenButton.h"
 #include "edition/ui/StartScreenPainter.h"
 
+#include <QLabel>
 #include <QPainter>
 
 namespace {
@@ -29,6 +30,10 @@ CStartScreenDlg::CStartScreenDlg(const CVitrineApp& app, const QImage& backgroun
     m_surface = ComposeStartScreen(background.isNull() ? PlainSurface(palette()) : background, app.StartScreen(),
                                    font());
     setFixedSize(m_surface.size());
+    // The template's static 6007 takes no room and shows nothing.
+    auto* hidden = new QLabel(this);
+    hidden->setObjectName(QStringLiteral("Static6007"));
+    hidden->setFixedSize(0, 0);
     for (int slot = 0; slot < kStartScreenSlotCount; ++slot) {
         auto* button = new CStartScreenButton(this);
         button->setObjectName(QString::fromLatin1(kButtonNames[slot]));

@@ -1,3 +1,5 @@
+#include "platform/QtTranslations.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -6,10 +8,14 @@
 
 namespace {
 
-// One QApplication for all tests of this program, as in the real programs.
+// One QApplication for all tests of this program, speaking German as in the real programs.
 class QtApplicationEnvironment : public testing::Environment {
 public:
-    void SetUp() override { m_application = std::make_unique<QApplication>(m_argc, m_argv); }
+    void SetUp() override
+    {
+        m_application = std::make_unique<QApplication>(m_argc, m_argv);
+        platform::LoadGermanQtTranslations();
+    }
     void TearDown() override { m_application.reset(); }
 
 private:

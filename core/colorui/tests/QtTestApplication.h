@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/QtTranslations.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QStyleFactory>
@@ -9,7 +11,7 @@
 
 #include <cstdlib>
 
-// One QApplication (offscreen platform, Fusion style) for all tests of an executable.
+// One QApplication (offscreen platform, Fusion style, Qt's texts in German) for all tests of an executable.
 class QtTestApplication : public ::testing::Environment {
 public:
     void SetUp() override
@@ -20,6 +22,7 @@ public:
         static char* argv[] = {name, nullptr};
         m_application = new QApplication(argc, argv);
         QApplication::setStyle(QStyleFactory::create("Fusion"));
+        platform::LoadGermanQtTranslations();
     }
     void TearDown() override { delete m_application; }
 

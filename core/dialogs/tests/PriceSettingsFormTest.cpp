@@ -103,14 +103,14 @@ TEST_F(PriceSettingsFormTest, StoreWritesTableInDisplayOrderAndTheEdits)
     form.FactorText = "1.5";
     EXPECT_EQ(1, form.Store(settings));
 
-    EXPECT_EQ(19.0, settings.Tax);
+    EXPECT_EQ(19.5, settings.Tax);
     EXPECT_EQ("CHF", settings.Currency);
     EXPECT_EQ(1, settings.NotEUR);
     EXPECT_EQ(1.5, settings.EURfactor);
     ASSERT_EQ(3u, settings.Entries.size());
     EXPECT_EQ("Hager", settings.Entries[0].Producer);
 
-    EXPECT_EQ("19.000000", Value("GENERAL", "Tax"));
+    EXPECT_EQ("19.500000", Value("GENERAL", "Tax"));
     EXPECT_EQ("CHF", Value("GENERAL", "Currency"));
     EXPECT_EQ("1", Value("GENERAL", "NotEUR"));
     EXPECT_EQ("1.500000", Value("GENERAL", "EURfactor"));

@@ -152,14 +152,36 @@ TEST_P(DiscountSettingsGeneral, TaxAndConversion)
 INSTANTIATE_TEST_SUITE_P(Table, DiscountSettingsGeneral, ::testing::ValuesIn(kGeneralCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(DiscountSettingsTest, CountBeyondTheSectionsEndsTheTable)
+TEST_F(DiscountSettingsTest, HugeCountReadsTheSectionsThereAreAcrossGaps)
 {
     folder.Write("Discounts.ini", std::string(kGeneral) + "NrOfDiscounts=2147483647\r\n" +
-                                      DiscountSection(0, "Hager", "A") + DiscountSection(1, "Hager", "B") +
-                                      DiscountSection(3, "Hager", "D"));
+                                      DiscountSection(3, "Hager", "D") + DiscountSection(0, "Hager", "A") +
+                                      "[discount1]\r\nProducer=Hager\r\nDiscountGroup=B\r\n" +
+                                      DiscountSection(1, "Hager", "second B") + "[DISCOUNT02]\r\n[DISCOUNT-4]\r\n");
     EXPECT_EQ(1, Read());
-    ASSERT_EQ(2u, settings.Entries.size());
+    ASSERT_EQ(3u, settings.Entries.size());
+    EXPECT_EQ("A", settings.Entries[0].DiscountGroup);
     EXPECT_EQ("B", settings.Entries[1].DiscountGroup);
+    EXPECT_EQ("D", settings.Entries[2].DiscountGroup);
+}
+
+TEST_F(DiscountSettingsTest, GapKeepsEveryEntryThroughAReadAndAWrite)
+{
+    folder.Write("Discounts.ini", std::string(kGeneral) + "NrOfDiscounts=3\r\n" + DiscountSection(0, "Hager", "A") +
+                                      DiscountSection(2, "Hager", "C"));
+    ASSERT_EQ(1, Read());
+    ASSERT_EQ(2u, settings.Entries.size());
+    settings.Entries.push_back({"FreiePosition", "0", 1, 1.0, 1.3, 2, 1.4, 2, 1.5, 2});
+    ASSERT_EQ(1, settings.WriteDiscounts());
+
+    CDiscountSettings reread;
+    reread.SetLocation(folder.Path(), "Discounts.ini");
+    ASSERT_EQ(1, reread.ReadDiscounts());
+    ASSERT_EQ(3u, reread.Entries.size());
+    EXPECT_EQ("A", reread.Entries[0].DiscountGroup);
+    EXPECT_EQ("C", reread.Entries[1].DiscountGroup);
+    ExpectFactors(reread.Entries[1], 1, 0.6, 1.3, 2, 1.4, 1, 1.5, 2);
+    EXPECT_EQ("FreiePosition", reread.Entries[2].Producer);
 }
 
 TEST_F(DiscountSettingsTest, SectionsBeyondTheCountAreIgnored)

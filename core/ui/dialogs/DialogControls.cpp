@@ -8,6 +8,9 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QHeaderView>
+#include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,8 +46,12 @@ CColorListCtrl* MakeColorList(const CColorScheme& scheme, const std::vector<List
     list->SetColorScheme(&scheme);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setAllColumnsShowFocus(true);
+    // Grid lines. A style sheet that draws the items also has to draw their selection, or the selected rows
+    // show the selection's text colour on the plain background.
     list->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(mid);"
-                                       " border-bottom: 1px solid palette(mid); }"));
+                                       " border-bottom: 1px solid palette(mid); }"
+                                       "QTreeView::item:selected { background: palette(highlight);"
+                                       " color: palette(highlighted-text); }"));
     list->header()->setStretchLastSection(false);
     list->setColumnCount(static_cast<int>(columns.size()));
     auto* header = new QTreeWidgetItem;
@@ -64,11 +71,28 @@ void SetRowTexts(QTreeWidgetItem& item, std::span<const std::string> texts, cons
     }
 }
 
-void ApplyColumnWidths(QTreeWidget& list, const std::vector<int>& percentages)
+void ApplyColumnWidths(QTreeWidget& list, const std::vector<int>& percentages, const ColumnFit& fit)
 {
-    const std::vector<int> widths = ColumnPixelWidths(percentages, list.viewport()->width());
+    std::vector<int> widths = ColumnPixelWidths(percentages, list.viewport()->width());
+    if (fit.GivingWay >= 0) {
+        // The tree measures its rows through the public view interface.
+        const QAbstractItemView& view = list;
+        std::vector<int> needed(widths.size(), 0);
+        for (const int column : fit.Fitted)
+            if (column >= 0 && static_cast<std::size_t>(column) < needed.size())
+                needed[static_cast<std::size_t>(column)] =
+                    std::max(view.sizeHintForColumn(column), list.header()->sectionSizeHint(column));
+        widths = FitColumnWidths(std::move(widths), needed, static_cast<std::size_t>(fit.GivingWay));
+    }
     for (std::size_t i = 0; i < widths.size() && static_cast<int>(i) < list.columnCount(); ++i)
         list.setColumnWidth(static_cast<int>(i), widths[i]);
+}
+
+void FitForCharacters(QLineEdit& edit, int characters)
+{
+    // The frame and the text margins come on top of the characters.
+    const QMargins margins = edit.textMargins() + edit.contentsMargins();
+    edit.setMinimumWidth(edit.fontMetrics().averageCharWidth() * characters + margins.left() + margins.right() + 8);
 }
 
 void AddOkCancel(QDialog& dialog, const CColorScheme& scheme, QBoxLayout& layout)

@@ -15,6 +15,7 @@ class CColorListCtrl;
 class CColorScheme;
 class QBoxLayout;
 class QDialog;
+class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
@@ -29,8 +30,18 @@ CColorListCtrl* MakeColorList(const CColorScheme& scheme, const std::vector<List
                               QWidget* parent);
 // Sets a row's texts (Windows-1252) with the alignment of their columns.
 void SetRowTexts(QTreeWidgetItem& item, std::span<const std::string> texts, const std::vector<ListColumn>& columns);
-// Gives the list's columns their share in percent of its client width.
-void ApplyColumnWidths(QTreeWidget& list, const std::vector<int>& percentages);
+// Columns whose texts are never cut (numbers), and the column that gives them room.
+struct ColumnFit {
+    std::vector<int> Fitted;
+    int GivingWay = -1;
+};
+
+// Gives the list's columns their share in percent of its client width; the fitted columns get at least the
+// width their rows and title need, taken from the column that gives way.
+void ApplyColumnWidths(QTreeWidget& list, const std::vector<int>& percentages, const ColumnFit& fit = {});
+
+// Makes the edit wide enough to show that many characters of an average text (a name, a street) at once.
+void FitForCharacters(QLineEdit& edit, int characters);
 
 // Adds a row of OK (accept) and "Abbrechen" (reject) to the dialog's layout.
 void AddOkCancel(QDialog& dialog, const CColorScheme& scheme, QBoxLayout& layout);

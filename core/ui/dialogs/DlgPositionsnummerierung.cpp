@@ -4,6 +4,7 @@
 #include "core/dialogs/NumberingHelp.h"
 #include "core/dialogs/NumberingRulesText.h"
 #include "core/ui/dialogs/DialogControls.h"
+#include "platform/QtNumberField.h"
 #include "platform/QtText.h"
 
 #include <QBoxLayout>
@@ -51,6 +52,8 @@ CDlgPositionsnummerierung::CDlgPositionsnummerierung(CNumberingScheme& numbering
 
 void CDlgPositionsnummerierung::accept()
 {
+    if (!platform::ReadWholeNumberField(*m_manualStep, QStringLiteral("Schrittwert")))
+        return;
     m_changed = ParseNumberingRules({platform::ToAnsi(m_rules->toPlainText()), platform::ToAnsi(m_manualStep->text())},
                                     m_numbering);
     QDialog::accept();

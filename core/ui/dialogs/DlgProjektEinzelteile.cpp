@@ -33,5 +33,7 @@ CDlgProjektEinzelteile::CDlgProjektEinzelteile(const UnitDataArray& parts, bool 
 void CDlgProjektEinzelteile::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    ApplyColumnWidths(*m_list, m_columnWidths);
+    // Amounts and prices are never cut; the description gives way.
+    ApplyColumnWidths(*m_list, m_columnWidths,
+                      {{PartsListColumn::Amount, PartsListColumn::Price}, PartsListColumn::Description});
 }

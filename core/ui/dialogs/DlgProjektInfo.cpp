@@ -14,6 +14,9 @@
 
 namespace {
 
+// Names, streets and company names show whole.
+constexpr int kEditCharacters = 36;
+
 struct TextField {
     int controlId;
     const char* label;
@@ -50,6 +53,7 @@ CDlgProjektInfo::CDlgProjektInfo(CProjectData& project, const CColorScheme& sche
         const TextField& field = kTextFields[i];
         m_edits[i] = new QLineEdit(platform::FromAnsi(form.*field.field), this);
         m_edits[i]->setObjectName(QStringLiteral("Edit%1").arg(field.controlId));
+        FitForCharacters(*m_edits[i], kEditCharacters);
         (i < kCustomerFieldCount ? customerFields : projectFields)
             ->addRow(QString::fromUtf8(field.label), m_edits[i]);
     }

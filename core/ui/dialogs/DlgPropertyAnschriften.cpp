@@ -11,6 +11,9 @@
 
 namespace {
 
+// Names, streets and company names show whole.
+constexpr int kEditCharacters = 36;
+
 // The labels of AddressFields(), in its order: six of the company, six of the supplier.
 constexpr std::array<const char*, 12> kLabels{
     "Name (Zeile 1)", "Name (Zeile 2)", "Straße, Hausnummer", "PLZ", "Ort", "Steuer-Nr.",
@@ -32,6 +35,7 @@ CDlgPropertyAnschriften::CDlgPropertyAnschriften(CProgramSettings& settings, con
     for (std::size_t i = 0; i < m_edits.size(); ++i) {
         m_edits[i] = new QLineEdit(platform::FromAnsi(texts[i]), this);
         m_edits[i]->setObjectName(QStringLiteral("Edit%1").arg(AddressFields()[i].ControlId));
+        FitForCharacters(*m_edits[i], kEditCharacters);
         (i < kCompanyFieldCount ? companyFields : supplierFields)->addRow(QString::fromUtf8(kLabels[i]), m_edits[i]);
     }
     auto* layout = new QVBoxLayout(this);

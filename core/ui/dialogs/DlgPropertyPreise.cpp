@@ -5,6 +5,7 @@
 #include "core/colorui/ColorListCtrl.h"
 #include "core/strings/MainStrings.h"
 #include "core/ui/dialogs/DialogControls.h"
+#include "platform/QtNumberField.h"
 #include "platform/QtText.h"
 
 #include <QBoxLayout>
@@ -18,20 +19,22 @@
 
 namespace {
 
-// One row of the factor group: its label, the ids of its edit, basis combo and "Setze" button.
+// One row of the factor group: its label, the name of its edit in messages, the ids of its edit, basis combo
+// and "Setze" button.
 struct FactorRow {
     FactorColumn column;
     const char* label;
+    const char* fieldName;
     int editId;
     int comboId; // 0: the basis is fixed
     int buttonId;
 };
 
 constexpr std::array<FactorRow, 4> kFactorRows{{
-    {FactorColumn::Purchase, "Einkaufspreis    =", 1090, 0, 1019},
-    {FactorColumn::Selling1, "Verkaufspreis 1 =", 1095, 1100, 1020},
-    {FactorColumn::Selling2, "Verkaufspreis 2 =", 1105, 1101, 1021},
-    {FactorColumn::Selling3, "Verkaufspreis 3 =", 1109, 1102, 1022},
+    {FactorColumn::Purchase, "Einkaufspreis    =", "Einkaufspreis", 1090, 0, 1019},
+    {FactorColumn::Selling1, "Verkaufspreis 1 =", "Verkaufspreis 1", 1095, 1100, 1020},
+    {FactorColumn::Selling2, "Verkaufspreis 2 =", "Verkaufspreis 2", 1105, 1101, 1021},
+    {FactorColumn::Selling3, "Verkaufspreis 3 =", "Verkaufspreis 3", 1109, 1102, 1022},
 }};
 
 QString EditName(int id)
@@ -135,6 +138,8 @@ std::vector<std::size_t> CDlgPropertyPreise::SelectedRows() const
 void CDlgPropertyPreise::SetFactor(FactorColumn column)
 {
     const auto index = static_cast<std::size_t>(column);
+    if (!platform::ReadNumberField(*m_factors[index], QString::fromUtf8(kFactorRows[index].fieldName)))
+        return;
     const int basisItem = column == FactorColumn::Purchase ? kPurchaseBasisItem : m_bases[index - 1]->currentIndex();
     const std::vector<std::size_t> rows = SelectedRows();
     if (!m_form.SetFactor(column, rows, platform::ToAnsi(m_factors[index]->text()), basisItem))
@@ -152,6 +157,10 @@ void CDlgPropertyPreise::showEvent(QShowEvent* event)
 
 void CDlgPropertyPreise::accept()
 {
+    if (!platform::ReadNumberField(*m_tax, QStringLiteral("MwSt.")) ||
+        (m_conversion->isChecked() &&
+         !platform::ReadNumberField(*m_conversionFactor, QStringLiteral("Währungsumrechnung"))))
+        return;
     m_form.TaxText = platform::ToAnsi(m_tax->text());
     m_form.Currency = platform::ToAnsi(m_currency->text());
     m_form.FactorText = platform::ToAnsi(m_conversionFactor->text());

@@ -10,13 +10,13 @@
 #include "core/ui/dialogs/DlgPropertyPreise.h"
 #include "core/ui/dialogs/DlgPropertyVorgaben.h"
 
-#include <QApplication>
+#include "platform/QtDialogParent.h"
 
 MainDialogs::MainDialogs(Services services) : m_services(std::move(services)) {}
 
 QWidget* MainDialogs::Parent()
 {
-    return QApplication::activeWindow();
+    return platform::DialogParent();
 }
 
 bool MainDialogs::EditProjectInfo(CProjectData& project)

@@ -258,7 +258,10 @@ bool CPlavoraExeView::eventFilter(QObject* watched, QEvent* event)
 
 void CPlavoraExeView::SetColumnWidths()
 {
-    ApplyColumnWidths(*m_list, m_environment.Settings.ColumnWidths2);
+    // Amounts and prices are never cut; the description gives way.
+    static const ColumnFit numbers{{ListColumnIndex::Amount, ListColumnIndex::UnitPrice, ListColumnIndex::Total},
+                                   ListColumnIndex::Description};
+    ApplyColumnWidths(*m_list, m_environment.Settings.ColumnWidths2, numbers);
 }
 
 void CPlavoraExeView::RebuildList()
@@ -268,6 +271,7 @@ void CPlavoraExeView::RebuildList()
     const CProjectData& project = m_document.ProjectData();
     m_content = BuildListContent(project, m_environment.Discounts, m_document.GetPriceDisplayMode());
     FillRows();
+    SetColumnWidths();
     m_total->setText(platform::FromAnsi(m_content.TotalText));
     m_projectLight->SetColorsAndRedraw(Black, m_content.ProjectLight);
     SelectRows(RowsOfMarkedPositions(m_content.Lines, project));

@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QStandardPaths>
+#include <QLayout>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -170,6 +173,7 @@ TEST_F(PlavoraExeAppTest, StartsCreatesSavesReopensAndClosesAProject)
     EXPECT_EQ(document->GetTitle(), "Projekt1");
     EXPECT_EQ(document->ProjectData().ProjectNr, "P-1");
     EXPECT_TRUE(documents.FrameOf(*document)->isMaximized());
+    EXPECT_EQ(app.MainFrame()->windowTitle(), QStringLiteral("PLAVORA - [Projekt1]"));
 
     // A plug-in adds a position through host function 1.
     const std::string blob = TextLineBlob("Hallo Welt");
@@ -184,12 +188,14 @@ TEST_F(PlavoraExeAppTest, StartsCreatesSavesReopensAndClosesAProject)
     EXPECT_TRUE(fs::exists(saved));
     EXPECT_FALSE(document->IsModified());
     EXPECT_EQ(document->GetTitle(), "Test.spr");
+    EXPECT_EQ(app.MainFrame()->windowTitle(), QStringLiteral("PLAVORA - [Test.spr]"));
     ASSERT_FALSE(app.RecentFiles().Files().empty());
     EXPECT_EQ(app.RecentFiles().Files().front(), saved);
 
     ASSERT_TRUE(app.RouteCommand(CommandId::FileClose));
     EXPECT_TRUE(documents.Documents().empty());
     EXPECT_TRUE(app.MainFrame()->MdiArea().subWindowList().empty());
+    EXPECT_EQ(app.MainFrame()->windowTitle(), QStringLiteral("PLAVORA"));
 
     // Reopening has the text-line plug-in rebuild the position from its own data.
     dialogs.openAnswer = saved;
@@ -274,6 +280,12 @@ TEST_F(PlavoraExeAppTest, CancelledNewProjectLeavesNoWindow)
     ASSERT_TRUE(app.InitInstance());
     EXPECT_TRUE(app.Documents()->Documents().empty());
     EXPECT_TRUE(app.MainFrame()->MdiArea().subWindowList().empty());
+
+    // Only a project that was made uses up its number.
+    dialogs.projectInfoOk = true;
+    CPlavoraExeDoc* made = app.Documents()->OnFileNew();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetTitle(), "Projekt1");
 }
 
 TEST_F(PlavoraExeAppTest, EveryProjectWindowOpensMaximized)
@@ -299,6 +311,43 @@ TEST_F(PlavoraExeAppTest, WindowSizeSettingGivesTheMainWindowItsSize)
     ASSERT_TRUE(app.InitInstance());
     EXPECT_FALSE(app.MainFrame()->isMaximized());
     EXPECT_EQ(app.MainFrame()->size(), QSize(800, 600));
+}
+
+TEST_F(PlavoraExeAppTest, ToolBarShowsAPictureForEveryButtonAndAllOfItFits)
+{
+    CPlavoraExeApp app(folder, "PlavoraExe", dialogs);
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame& frame = *app.MainFrame();
+    frame.showNormal();
+    frame.resize(1024, 666);
+    auto* toolBar = frame.findChild<QToolBar*>(QStringLiteral("toolBar128"));
+    ASSERT_NE(toolBar, nullptr);
+    frame.layout()->activate();
+    toolBar->layout()->activate();
+    const std::vector<int> buttons{CommandId::FileNew, CommandId::FileOpen, CommandId::FileSave, 0,
+                                   CommandId::AddTitle, CommandId::AddCombination, CommandId::AddTitleSum, 0,
+                                   CommandId::AcknowledgeChangesButton, 0, CommandId::EditCut, CommandId::EditCopy,
+                                   CommandId::EditPaste, 0, CommandId::FilePrintPreview, CommandId::FilePrint, 0,
+                                   CommandId::ProjectInfoButton, CommandId::ProjectPartsButton, 0,
+                                   CommandId::AppAbout};
+    const QList<QAction*> actions = toolBar->actions();
+    ASSERT_EQ(actions.size(), static_cast<qsizetype>(buttons.size()));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        QAction* action = actions[static_cast<qsizetype>(i)];
+        if (buttons[i] == 0) {
+            EXPECT_TRUE(action->isSeparator()) << i;
+            continue;
+        }
+        EXPECT_EQ(action, frame.Action(buttons[i])) << i;
+        EXPECT_EQ(action->icon().pixmap(QSize(16, 15)).size(), QSize(16, 15)) << buttons[i];
+        EXPECT_FALSE(action->toolTip().isEmpty()) << buttons[i];
+        EXPECT_FALSE(action->statusTip().isEmpty()) << buttons[i];
+        const auto* button = qobject_cast<QToolButton*>(toolBar->widgetForAction(action));
+        ASSERT_NE(button, nullptr) << buttons[i];
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly) << buttons[i];
+        EXPECT_TRUE(button->isVisible()) << buttons[i];
+    }
+    EXPECT_EQ(frame.Action(CommandId::ProjectInfoButton)->toolTip(), QStringLiteral("Projektdaten"));
 }
 
 TEST_F(PlavoraExeAppTest, DocumentCommandsAreDisabledWithoutAProject)

@@ -3,8 +3,8 @@
 #include "core/colors/ColorScheme.h"
 #include "core/colorui/ColorButton.h"
 #include "core/colorui/QtColors.h"
+#include "platform/QtDialogParent.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 
 CPlugInDialog::CPlugInDialog(const CColorScheme& scheme, const QString& title, QWidget* parent)
@@ -40,5 +40,5 @@ void CPlugInDialog::AddOkCancel(QBoxLayout& layout)
 
 QWidget* PlugInDialogParent()
 {
-    return QApplication::activeWindow();
+    return platform::DialogParent();
 }

@@ -19,5 +19,5 @@ private:
     const CColorScheme& m_scheme;
 };
 
-// The parent for a plug-in's modal dialog: the host's active window, if any.
+// The parent for a plug-in's modal dialog, on which it is centred: the host's open dialog or window.
 QWidget* PlugInDialogParent();

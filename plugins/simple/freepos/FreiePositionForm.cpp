@@ -30,14 +30,24 @@ FreiePositionFields FieldsOf(const FreiePositionData& record)
     return fields;
 }
 
+namespace {
+
+// The dialog has refused every text that is no number before.
+double TypedNumber(const std::string& text)
+{
+    return platform::ParseTypedNumber(text).value_or(0.0);
+}
+
+} // namespace
+
 FreiePositionData RecordOf(const FreiePositionFields& fields)
 {
     FreiePositionData record;
-    record.Quantity = platform::ParseDecimal(fields.Quantity);
+    record.Quantity = TypedNumber(fields.Quantity);
     record.Unit = fields.Unit;
     record.ArticleNr = fields.ArticleNr;
     record.Description = fields.Description;
-    record.Price = platform::ParseDecimal(fields.Price);
+    record.Price = TypedNumber(fields.Price);
     record.Extra = 1;
     record.Orderable = fields.Orderable;
     record.ManualNrFlag = fields.ManualNrFlag ? 1 : 0;

@@ -22,8 +22,9 @@ struct FreiePositionFields {
 FreiePositionFields FieldsForNewPosition(const char* presetNumber);
 // A stored position, quantity and price shown with two decimals.
 FreiePositionFields FieldsOf(const FreiePositionData& record);
-// What OK takes from the fields: numbers read up to the first character that does not belong to them
-// ("12,50" is 12, no number is 0), Extra 1, the typed-in number only when its box is ticked.
+// What OK takes from the fields: numbers with "," or "." as the decimal point ("12,50" is 12.5; the dialog
+// refuses a text that is no number before, such a text would give 0), Extra 1, the typed-in number only when
+// its box is ticked.
 FreiePositionData RecordOf(const FreiePositionFields& fields);
 
 // The string ids of the texts beside (5009) and under (5010) the price for the state of "bestellbar".

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -32,4 +33,13 @@ inline void OnNextModalDialog(std::function<void(QDialog&)> action)
         }
         action(*dialog);
     });
+}
+
+// Every edit of the shown dialog shows the whole text at once.
+inline void ExpectEditsShowWhole(QDialog& dialog, const QString& text)
+{
+    dialog.show();
+    for (const QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+        EXPECT_GE(edit->contentsRect().width() - 8, edit->fontMetrics().horizontalAdvance(text))
+            << edit->objectName().toStdString();
 }

@@ -1,5 +1,6 @@
 #include "core/colors/ColorScheme.h"
 #include "core/colorui/ColorListCtrl.h"
+#include "core/dialogs/ListColumns.h"
 #include "core/dialogs/NumberingHelp.h"
 #include "core/project/ProjectData.h"
 #include "core/settings/ProgramSettings.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -51,6 +53,7 @@ TEST_F(ProjectDialogsTest, ProjectInfoShowsAndTakesTheTextsAndLevel)
     EXPECT_EQ(QStringLiteral("Müller"), Control<QLineEdit>(dialog, "Edit1063")->text());
     EXPECT_EQ(QStringLiteral("P-1"), Control<QLineEdit>(dialog, "Edit1061")->text());
     EXPECT_TRUE(Control<QRadioButton>(dialog, "Radio1099")->isChecked());
+    ExpectEditsShowWhole(dialog, QStringLiteral("Müller Elektro GmbH & Co. KG"));
 
     Control<QLineEdit>(dialog, "Edit1062")->setText(QStringLiteral("Frau"));
     Control<QLineEdit>(dialog, "Edit1065")->setText(QStringLiteral("Bahnhofstraße 3"));
@@ -120,6 +123,20 @@ TEST_F(ProjectDialogsTest, NumberingOkReplacesTheRulesAndSkipsBlankLines)
     EXPECT_EQ(10, rules.at(2).Start);
     EXPECT_EQ("-", rules.at(2).Separator);
     EXPECT_EQ(5, project.NumberingScheme.ManualStep);
+}
+
+TEST_F(ProjectDialogsTest, NumberingRefusesAStepThatIsNoWholeNumber)
+{
+    CDlgPositionsnummerierung dialog(project.NumberingScheme, scheme, "/opt/plavora", opener, nullptr);
+    dialog.show();
+    Control<QPlainTextEdit>(dialog, "Edit1051")->setPlainText(QStringLiteral("1;##;1;1;."));
+    Control<QLineEdit>(dialog, "Edit1054")->setText(QStringLiteral("1,5"));
+    Control<QPushButton>(dialog, "IDOK")->click();
+    ASSERT_EQ(1u, messages.Shown().size());
+    EXPECT_EQ("Bitte im Feld 'Schrittwert' eine ganze Zahl wie 10 eingeben.", messages.Shown()[0].text);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ("#", project.NumberingScheme.Rules.at(0).Format);
+    EXPECT_EQ(10, project.NumberingScheme.ManualStep);
 }
 
 TEST_F(ProjectDialogsTest, NumberingOkWithoutChangeAndCancel)
@@ -204,9 +221,20 @@ TEST_F(ProjectDialogsTest, PartsListShowsOneRowPerPartWithColumnWidths)
     EXPECT_TRUE(first->textAlignment(0) & Qt::AlignRight);
     EXPECT_EQ(QStringLiteral("2.5"), list->topLevelItem(1)->text(0));
 
-    const int client = list->viewport()->width();
-    EXPECT_EQ(static_cast<int>(57 * (client * 0.01)), list->columnWidth(2));
-    EXPECT_EQ(static_cast<int>(8 * (client * 0.01)), list->columnWidth(0));
+    // Amount and price keep at least their share and are never cut, their titles neither; the description
+    // gives them the room.
+    const std::vector<int> shares = ColumnPixelWidths({8, 15, 57, 10, 10}, list->viewport()->width());
+    EXPECT_EQ(shares[1], list->columnWidth(1));
+    EXPECT_EQ(shares[3], list->columnWidth(3));
+    int total = 0;
+    for (int column = 0; column < 5; ++column)
+        total += list->columnWidth(column);
+    EXPECT_EQ(shares[0] + shares[1] + shares[2] + shares[3] + shares[4], total);
+    for (const int column : {0, 4}) {
+        EXPECT_GE(list->columnWidth(column), shares[static_cast<std::size_t>(column)]) << column;
+        EXPECT_GE(list->columnWidth(column), list->header()->sectionSizeHint(column)) << column;
+    }
+    EXPECT_GT(list->columnWidth(4), shares[4]);
 }
 
 TEST_F(ProjectDialogsTest, PartsListUnderPriceModeEightShowsNoPrices)
@@ -247,6 +275,30 @@ TEST_F(MainDialogsTest, NumberingChangedFromProjectInfoStaysWhenItIsCancelled)
     EXPECT_EQ(&project, numberingChanged[0]);
     EXPECT_EQ(1, priceSettingsRun);
     EXPECT_EQ("", project.Name1);
+}
+
+TEST_F(MainDialogsTest, DialogsOpenCentredOnTheWindowBelowThem)
+{
+    // Away from the middle of the screen, where a dialog without its parent would open.
+    QMainWindow main;
+    main.setGeometry(0, 0, 560, 420);
+    main.show();
+    QPoint infoCentre;
+    QPoint priceCentre;
+    OnNextModalDialog([&](QDialog& info) {
+        infoCentre = info.geometry().center();
+        Control<QPushButton>(info, "IDCANCEL")->click();
+    });
+    dialogs.EditProjectInfo(project);
+    OnNextModalDialog([&](QDialog& prices) {
+        priceCentre = prices.geometry().center();
+        Control<QPushButton>(prices, "IDCANCEL")->click();
+    });
+    int price = 0;
+    bool withVat = false;
+    dialogs.ChoosePriceDisplay(price, withVat);
+    EXPECT_LE((priceCentre - main.geometry().center()).manhattanLength(), 4);
+    EXPECT_LE((infoCentre - main.geometry().center()).manhattanLength(), 4);
 }
 
 TEST_F(MainDialogsTest, NumberingConfirmedUnchangedReportsNoChange)

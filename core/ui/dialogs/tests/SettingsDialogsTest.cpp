@@ -97,10 +97,10 @@ TEST_F(PriceDialogTest, SetFactorsOfSelectedRowsThenOkWritesDiscountsIni)
     Control<QPushButton>(dialog, "IDOK")->click();
     EXPECT_EQ(QDialog::Accepted, dialog.result());
 
-    EXPECT_EQ(19.0, discounts.Tax);
+    EXPECT_EQ(19.5, discounts.Tax);
     EXPECT_EQ("CHF", discounts.Currency);
     EXPECT_EQ(1.1, discounts.EURfactor);
-    EXPECT_EQ("19.000000", Value("GENERAL", "Tax"));
+    EXPECT_EQ("19.500000", Value("GENERAL", "Tax"));
     EXPECT_EQ("1.100000", Value("GENERAL", "EURfactor"));
     EXPECT_EQ("Hager", Value("DISCOUNT0", "Producer"));
     EXPECT_EQ("0.750000", Value("DISCOUNT0", "EK"));
@@ -109,6 +109,60 @@ TEST_F(PriceDialogTest, SetFactorsOfSelectedRowsThenOkWritesDiscountsIni)
     EXPECT_EQ("1", Value("DISCOUNT1", "VK2Basis"));
     EXPECT_EQ("0.750000", Value("DISCOUNT2", "EK"));
     EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(PriceDialogTest, FactorWithACommaIsTakenAndTextThatIsNoNumberRefused)
+{
+    CDlgPropertyPreise dialog(discounts, widths, scheme, nullptr);
+    auto* list = Control<CColorListCtrl>(dialog, "List1008");
+    Select(*list, {0});
+    Control<QLineEdit>(dialog, "Edit1095")->setText(QStringLiteral("1,35"));
+    Control<QPushButton>(dialog, "Button1020")->click();
+    EXPECT_EQ(QStringLiteral("1.35 x Einkaufspreis"), list->topLevelItem(0)->text(3));
+    EXPECT_TRUE(messages.Shown().empty());
+
+    const struct {
+        const char* edit;
+        const char* text;
+        const char* button;
+        const char* name;
+    } refused[] = {
+        {"Edit1090", "abc", "Button1019", "Einkaufspreis"},
+        {"Edit1109", "", "Button1022", "Verkaufspreis 3"},
+        {"Edit1074", "19%", "IDOK", "MwSt."},
+        {"Edit1096", "1.2.3", "IDOK", "W\xE4hrungsumrechnung"},
+    };
+    dialog.show();
+    for (const auto& c : refused) {
+        messages.Clear();
+        Control<QLineEdit>(dialog, c.edit)->setText(QString::fromLatin1(c.text));
+        Control<QPushButton>(dialog, c.button)->click();
+        ASSERT_EQ(1u, messages.Shown().size()) << c.edit;
+        EXPECT_EQ("Bitte im Feld '" + std::string(c.name) + "' eine Zahl wie 12,50 eingeben.",
+                  messages.Shown()[0].text);
+        EXPECT_EQ(Control<QLineEdit>(dialog, c.edit), dialog.focusWidget()) << c.edit;
+        EXPECT_TRUE(dialog.isVisible()) << c.edit;
+        Control<QLineEdit>(dialog, c.edit)->setText(QStringLiteral("2"));
+    }
+    EXPECT_EQ(QStringLiteral("1.35 x Einkaufspreis"), list->topLevelItem(0)->text(3));
+    EXPECT_EQ(QStringLiteral("0.60 x Listenpreis"), list->topLevelItem(0)->text(2));
+    EXPECT_FALSE(std::filesystem::exists(discounts.DiscountsPath()));
+}
+
+TEST_F(PriceDialogTest, SelectedRowStaysReadable)
+{
+    CDlgPropertyPreise dialog(discounts, widths, scheme, nullptr);
+    dialog.show();
+    auto* list = Control<CColorListCtrl>(dialog, "List1008");
+    Select(*list, {1});
+    list->setFocus();
+    const QRect row = list->visualItemRect(list->topLevelItem(1));
+    const QImage image = list->viewport()->grab(row).toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor highlight = list->palette().color(QPalette::Active, QPalette::Highlight);
+    const QColor text = list->palette().color(QPalette::Active, QPalette::HighlightedText);
+    // The row is drawn in the selection's colour, its text in the selection's text colour on it.
+    EXPECT_GT(CountPixelsNear(image, image.rect(), highlight, 8), image.width() * image.height() / 2);
+    EXPECT_GT(CountPixelsNear(image, image.rect(), text, 24), 20);
 }
 
 TEST_F(PriceDialogTest, SellingFactorWithoutBasisShowsMessage4014)
@@ -191,6 +245,7 @@ TEST_F(BaseIniDialogTest, AddressesOkWritesBaseIni)
     EXPECT_EQ(QStringLiteral("Einstellungen - Anschriften"), dialog.windowTitle());
     EXPECT_EQ(QStringLiteral("Elektro Meier"), Control<QLineEdit>(dialog, "Edit1073")->text());
     EXPECT_EQ(QStringLiteral("K-1"), Control<QLineEdit>(dialog, "Edit1077")->text());
+    ExpectEditsShowWhole(dialog, QStringLiteral("Müller Elektro GmbH & Co. KG"));
 
     Control<QLineEdit>(dialog, "Edit1075")->setText(QStringLiteral("Hauptstraße 5"));
     Control<QLineEdit>(dialog, "Edit1080")->setText(QStringLiteral("Hamburg"));

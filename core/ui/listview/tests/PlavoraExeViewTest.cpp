@@ -199,6 +199,37 @@ TEST_F(PlavoraExeViewTest, ColumnsShareTheListWidthAsConfigured)
                   static_cast<int>(host.settings.ColumnWidths2[static_cast<std::size_t>(column)] * (width * 0.01)));
 }
 
+TEST_F(PlavoraExeViewTest, NumbersAreNeverCutFrom1024PixelsUp)
+{
+    listtest::BlobSpec large;
+    large.Amount = 12;
+    large.RangeEnd = 2; // amount decimals
+    large.Price = 12345.67;
+    document.ProjectData().AppendPosition(listtest::Blob(large));
+    view = std::make_unique<CPlavoraExeView>(document, environment);
+    view->resize(1000, 500);
+    view->show();
+    QApplication::processEvents();
+
+    const CColorListCtrl& list = List();
+    const QTreeWidgetItem& row = *list.topLevelItem(0);
+    ASSERT_EQ(row.text(ListColumnIndex::Amount), QStringLiteral("12.00"));
+    const QFontMetrics metrics(list.font());
+    for (const int column : {ListColumnIndex::Amount, ListColumnIndex::UnitPrice, ListColumnIndex::Total}) {
+        const int icon = column == ListColumnIndex::Amount ? list.iconSize().width() : 0;
+        EXPECT_GE(list.columnWidth(column), metrics.horizontalAdvance(row.text(column)) + icon + 6) << column;
+        EXPECT_GE(list.columnWidth(column), list.header()->sectionSizeHint(column)) << column;
+    }
+    // The description gave the room, and the columns still fill the list.
+    const int width = list.viewport()->width();
+    int total = 0;
+    for (int column = 0; column < ListColumnIndex::Count; ++column)
+        total += list.columnWidth(column);
+    EXPECT_LT(list.columnWidth(ListColumnIndex::Description),
+              static_cast<int>(host.settings.ColumnWidths2[ListColumnIndex::Description] * (width * 0.01)));
+    EXPECT_LE(total, width);
+}
+
 TEST_F(PlavoraExeViewTest, GrowingWindowWidensTheListAndKeepsTheControlsAtTheBottom)
 {
     OpenProject();

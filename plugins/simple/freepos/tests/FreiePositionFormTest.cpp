@@ -38,10 +38,11 @@ TEST(FreiePositionForm, StoredPositionShowsTwoDecimals)
     EXPECT_EQ(fields.ManualNr, "A");
 }
 
-TEST(FreiePositionForm, NumbersAreReadUpToTheFirstStrangeCharacter)
+TEST(FreiePositionForm, NumbersTakeACommaOrAPoint)
 {
+    // The dialog refuses the texts that are no number; should one come here, it gives 0.
     const std::pair<const char*, double> cases[] = {
-        {"12,50", 12}, {"12.50", 12.5}, {"abc", 0}, {"", 0}, {" 3", 3}, {"1e2", 100}, {"-4.5", -4.5}, {"inf", 0},
+        {"12,50", 12.5}, {"12.50", 12.5}, {" 3", 3}, {"-4,5", -4.5}, {"abc", 0}, {"", 0}, {"1e2", 0}, {"inf", 0},
     };
     for (const auto& [text, expected] : cases) {
         FreiePositionFields fields;

@@ -156,7 +156,7 @@ TEST_F(FreiePositionPlugInTest, NewPositionTakesWhatWasTyped)
     expected.Unit = "Std.";
     expected.ArticleNr = "MONT";
     expected.Description = "Montage";
-    expected.Price = 12;
+    expected.Price = 12.5;
     expected.Orderable = false;
     expected.ManualNrFlag = 1;
     expected.ManualNr = "0.5";

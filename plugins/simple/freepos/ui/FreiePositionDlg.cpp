@@ -1,5 +1,6 @@
 #include "plugins/simple/freepos/ui/FreiePositionDlg.h"
 
+#include "platform/QtNumberField.h"
 #include "platform/QtText.h"
 #include "platform/Resources.h"
 
@@ -84,6 +85,9 @@ void CFreiePositionDlg::ShowPriceHints()
 
 void CFreiePositionDlg::accept()
 {
+    if (!platform::ReadNumberField(*m_quantity, QStringLiteral("Menge")) ||
+        !platform::ReadNumberField(*m_price, QStringLiteral("Preis")))
+        return;
     m_fields.Quantity = platform::ToAnsi(m_quantity->text());
     m_fields.Unit = platform::ToAnsi(m_unit->text());
     m_fields.ArticleNr = platform::ToAnsi(m_articleNr->text());

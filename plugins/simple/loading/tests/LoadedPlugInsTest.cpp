@@ -163,7 +163,7 @@ TEST_F(LoadedPlugInsTest, EditingThroughTheDialogsReplacesThePosition)
     PositionHeader header;
     PositionCommon free = CommonOf(host.Positions[0].Bytes, header);
     EXPECT_EQ(free.Flags, 0x01);
-    EXPECT_EQ(free.Price, 7);
+    EXPECT_EQ(free.Price, 7.5);
 
     script.Then([](QDialog& titel) { DialogScript::Click(titel, "IDCANCEL"); });
     ASSERT_EQ(host.Call(2, 20, 1, Last(), 0), 2);

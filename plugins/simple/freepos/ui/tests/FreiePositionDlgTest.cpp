@@ -2,6 +2,7 @@
 #include "plugins/common/tests/QtTestApp.h"
 #include "plugins/simple/freepos/FreiePositionPlugIn.h"
 #include "plugins/simple/freepos/ui/FreiePositionDlg.h"
+#include "platform/Messages.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -73,6 +74,28 @@ TEST_F(FreiePositionDlgTest, OkTakesTheTypedFields)
     EXPECT_TRUE(fields.Orderable);
     EXPECT_TRUE(fields.ManualNrFlag);
     EXPECT_EQ(fields.ManualNr, "4.10");
+}
+
+TEST_F(FreiePositionDlgTest, TextThatIsNoNumberIsRefusedNamingItsField)
+{
+    const struct {
+        const char* field;
+        const char* text;
+        const char* name;
+    } cases[] = {{"Edit5000", "abc", "Menge"}, {"Edit5004", "6,20 EUR", "Preis"}, {"Edit5004", "", "Preis"}};
+    for (const auto& c : cases) {
+        platform::ScriptedMessages messages;
+        freepos::CFreiePositionDlg dialog(scheme, strings, freepos::FieldsForNewPosition(nullptr), nullptr);
+        dialog.show();
+        Child<QLineEdit>(dialog, c.field)->setText(QString::fromUtf8(c.text));
+        Child<QPushButton>(dialog, "IDOK")->click();
+        EXPECT_TRUE(dialog.isVisible()) << c.field;
+        ASSERT_EQ(messages.Shown().size(), 1u) << c.field;
+        EXPECT_EQ(messages.Shown()[0].text,
+                  "Bitte im Feld '" + std::string(c.name) + "' eine Zahl wie 12,50 eingeben.");
+        EXPECT_EQ(dialog.focusWidget(), Child<QLineEdit>(dialog, c.field)) << c.field;
+        EXPECT_EQ(Child<QLineEdit>(dialog, c.field)->selectedText(), QString::fromUtf8(c.text));
+    }
 }
 
 } // namespace
