@@ -56,7 +56,7 @@ public:
         lines = {{"aus " + m_data, {}, {}}};
         units.clear();
     }
-    bool WriteData(CMemStream& stream) override
+    bool WriteData(CMemStream& stream) const override
     {
         stream.SetLength(0);
         stream.Write(m_data.data(), m_data.size());
