@@ -4,6 +4,7 @@
 #include "core/prices/DiscountSettings.h"
 #include "core/project/ProjectData.h"
 #include "core/settings/ProgramSettings.h"
+#include "output/formexport/tests/ExportTestRows.h"
 #include "output/template/PrintTemplate.h"
 #include "platform/Messages.h"
 #include "xls/workbook/XlsWorksheet.h"
@@ -16,26 +17,7 @@
 
 namespace {
 
-TemplateRowDef Row(int typ, int id, std::vector<TemplateRowText> texts)
-{
-    TemplateRowDef row;
-    row.PlugInTyp = typ;
-    row.PlugInPositionID = id;
-    row.Texts = std::move(texts);
-    return row;
-}
-
-PrintRow Printed(int typ, int id, const char* number, const char* text, const char* total)
-{
-    PrintRow row;
-    row.PlugInTyp = typ;
-    row.PlugInNr = 1;
-    row.PlugInPositionID = id;
-    row.NumberText = number;
-    row.DescriptionText = text;
-    row.TotalText = total;
-    return row;
-}
+using namespace exporttest;
 
 PriceGroupSum Sum(const char* producer, const char* group, double shown)
 {
@@ -77,11 +59,11 @@ protected:
             Row(2, 1, {{0, 0, 0, 0, "#POS_NR#"}, {1, 3, 0, 0, "#POS_DESCRIPTION#"}}),
             Row(4, 1, {{2, 2, 0, 0, "#POS_DESCRIPTION# am #DATE#"}}),
         };
-        rows = {Printed(2, 1, "1", "Erdgeschoss", ""),
-                Printed(1, 1, "1.1", "Rahmen (wei\xdf)#BR#Einsatz", "1234.50"),
-                Printed(3, 1, "1.2", "Leuchte", "(12.50)"),
-                Printed(1, 1, "1.3", "Dose", ""),
-                Printed(4, 1, "", "Hinweis", "")};
+        rows = {Printed(2, 1, "1", "", "", "Erdgeschoss", ""),
+                Printed(1, 1, "1.1", "", "", "Rahmen (wei\xdf)#BR#Einsatz", "1234.50"),
+                Printed(3, 1, "1.2", "", "", "Leuchte", "(12.50)"),
+                Printed(1, 1, "1.3", "", "", "Dose", ""),
+                Printed(4, 1, "", "", "", "Hinweis", "")};
         layout.Columns = {{"Position", ExportColumn::Text},
                           {"Menge", ExportColumn::Number},
                           {"Text", ExportColumn::Text},
@@ -194,7 +176,7 @@ TEST_F(ExcelSheetTest, WhatDoesNotFitOnASheetStopsTheExport)
     std::string lines;
     for (int i = 0; i < 65536; ++i)
         lines += "Zeile\n";
-    rows = {Printed(1, 1, "1", "erste", ""), Printed(1, 1, "2", lines.c_str(), "")};
+    rows = {Printed(1, 1, "1", "", "", "erste", ""), Printed(1, 1, "2", "", "", lines.c_str(), "")};
     EXPECT_FALSE(Fill());
     ASSERT_EQ(1u, messages.Shown().size());
     EXPECT_NE(std::string::npos, messages.Shown()[0].text.find("65.536 Zeilen, 256 Spalten"));

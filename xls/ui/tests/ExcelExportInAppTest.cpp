@@ -2,29 +2,14 @@
 #include "output/ui/tests/DemoProgram.h"
 #include "output/ui/tests/Screenshot.h"
 #include "platform/tests/TestFiles.h"
-#include "xls/testing/PythonOracle.h"
+#include "xls/testing/WorkbookOracles.h"
 
 #include <QCheckBox>
 
 using namespace demoprogram;
+using namespace workbookoracles;
 
 namespace {
-
-const fs::path WorkbookTests = fs::path(PLAVORA_SOURCE_DIR) / "xls/workbook/tests";
-
-std::string XlrdCells(const fs::path& file)
-{
-    const PythonResult result = RunPythonScript(WorkbookTests / "xlrd_cells.py", {file.string()});
-    EXPECT_EQ(0, result.ExitCode) << result.Output;
-    return result.Output;
-}
-
-std::string WalkRecords(const fs::path& file)
-{
-    const PythonResult result = RunPythonScript(WorkbookTests / "walk_records.py", {file.string()});
-    EXPECT_EQ(0, result.ExitCode) << result.Output;
-    return result.Output;
-}
 
 class ExcelExportInAppTest : public DemoProgramTest {};
 
