@@ -49,7 +49,7 @@ bool CBulkChange::ChangePosition(const std::string& bytes, const KombinationEdit
 
 bool CBulkChange::ChangeAt(int index, const std::string& bytes, const KombinationEdit& edit)
 {
-    m_exe.Context.SaveIndex = index;
+    m_exe.Context.SetTarget(SaveMode::Replace, index);
     return ChangePosition(bytes, edit);
 }
 
@@ -57,7 +57,6 @@ bool CBulkChange::Walk(int scope, const KombinationEdit& edit, const std::functi
 {
     if (!IsBulkScope(scope))
         return false;
-    m_exe.Context.SaveMode = SaveMode::Replace;
     const ExeInterface* host = m_exe.Context.Host;
     std::string bytes;
     if (scope == BulkScope::Marked) {

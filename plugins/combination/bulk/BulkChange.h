@@ -40,12 +40,11 @@ public:
     // context's index with its amount and typed-in number. Positions of other plug-ins and catalogue single
     // parts are left alone. False when the blob or its combination cannot be read or the save fails.
     bool ChangePosition(const std::string& bytes, const KombinationEdit& edit);
-    // ChangePosition with the save context's index set to the position's index.
+    // ChangePosition with the save context set to replace the position at the index.
     bool ChangeAt(int index, const std::string& bytes, const KombinationEdit& edit);
 
-    // The save context becomes "replace"; then each marked position (host function 4), or each position of
-    // the project, is changed in list order with the context's index at it, and onFailure is called for
-    // each that fails. False, with nothing changed, for an unknown scope or when the host cannot tell the
+    // Each marked position (host function 4), or each position of the project, is changed in list order
+    // (ChangeAt), and onFailure is called for each that fails. False, with nothing changed, for an unknown scope or when the host cannot tell the
     // marked positions.
     bool Walk(int scope, const KombinationEdit& edit, const std::function<void()>& onFailure);
 

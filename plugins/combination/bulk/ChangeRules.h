@@ -14,6 +14,8 @@ class CKombination;
 struct ChangeChoice {
     std::int32_t Id = 0;
     std::string Text; // Windows-1252
+
+    bool operator==(const ChangeChoice&) const = default;
 };
 
 // One rule: which segments it looks at and what it makes of each that matches.
