@@ -147,6 +147,11 @@ void CPlavoraExeDoc::OnExportGaeb()
     m_host.Dialogs().ExportGaeb(*this);
 }
 
+void CPlavoraExeDoc::OnImportRaumplaner()
+{
+    m_host.Dialogs().ImportRaumplaner();
+}
+
 void CPlavoraExeDoc::OnPrint(ProjectDialogs::PrintMode mode)
 {
     m_host.Dialogs().PrintProject(*this, mode);

@@ -42,6 +42,7 @@ public:
     void OnExportText();
     void OnExportGaeb();
     void OnPrint(ProjectDialogs::PrintMode mode);
+    void OnImportRaumplaner();
 
     // Views are not owned; a view removes itself before it goes.
     void AddView(DocumentView* view);

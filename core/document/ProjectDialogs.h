@@ -25,4 +25,6 @@ public:
     virtual void ExportText(CPlavoraExeDoc&) {}
     virtual void ExportGaeb(CPlavoraExeDoc&) {}
     virtual void PrintProject(CPlavoraExeDoc&, PrintMode) {}
+    // The room-plan import, which adds its positions to the project of the active window.
+    virtual void ImportRaumplaner() {}
 };

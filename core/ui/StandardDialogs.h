@@ -33,6 +33,7 @@ public:
     void ExportGaeb(CPlavoraExeDoc& document) override;
     void PrintProject(CPlavoraExeDoc& document, PrintMode mode) override;
     void SetUpPrinter() override;
+    void ImportRaumplaner() override;
 
     StandardDialogs();
     ~StandardDialogs() override;
