@@ -147,6 +147,11 @@ void CPlavoraExeDoc::OnExportGaeb()
     m_host.Dialogs().ExportGaeb(*this);
 }
 
+void CPlavoraExeDoc::OnExportExcel()
+{
+    m_host.Dialogs().ExportExcel(*this);
+}
+
 void CPlavoraExeDoc::OnImportRaumplaner()
 {
     m_host.Dialogs().ImportRaumplaner();

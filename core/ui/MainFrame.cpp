@@ -97,6 +97,7 @@ void CMainFrame::CreateMenus()
     QMenu* exports = menuBar()->addMenu(Utf8("Exportieren"));
     exports->addAction(AddCommand(CommandId::ExportText, Utf8("Text oder CSV...")));
     exports->addAction(AddCommand(CommandId::ExportGaeb, Utf8("GAEB...")));
+    exports->addAction(AddCommand(CommandId::ExportExcel, Utf8("Excel XLS-Datei...")));
 
     QMenu* imports = menuBar()->addMenu(Utf8("Importieren"));
     imports->addAction(AddCommand(CommandId::ImportRaumplaner, Utf8("ELEKTRO+ Raumplaner")));
