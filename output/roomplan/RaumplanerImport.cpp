@@ -45,9 +45,10 @@ bool CRaumplanerImport::AddLamp(const RaumplanerItem& item)
     return Append(blob, "Freie Position hinzuf\xFCgen fehlgeschlagen");
 }
 
-bool CRaumplanerImport::AddDevice(const RaumplanerItem&)
+bool CRaumplanerImport::AddDevice(const RaumplanerItem& item)
 {
-    return false; // PROVISIONAL until the combination data writer is on main
+    CMemStream blob;
+    return WriteKombinationBlob(item, m_settings, blob) && Append(blob, "Ger\xE4t hinzuf\xFCgen fehlgeschlagen");
 }
 
 void CRaumplanerImport::ImportRooms(const std::vector<RaumplanerRoom>& rooms, bool onlyRemaining)

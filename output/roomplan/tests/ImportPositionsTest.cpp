@@ -35,6 +35,65 @@ TEST(ImportPositions, TitelOfARoom)
     EXPECT_EQ(MakeBlob(2, 1, 1, titelData.Bytes(), common), BytesOf(blob));
 }
 
+ImportSettings DeviceSettings()
+{
+    ImportSettings settings;
+    settings.InsertProgramme = 11;
+    settings.FrameProgramme = 12;
+    settings.Devices = {DeviceSetting{101, 0}, DeviceSetting{201, 2}, DeviceSetting{211, 0}, DeviceSetting{221, 4}};
+    return settings;
+}
+
+// The common part of a combination that its plug-in has yet to complete: an error without parts.
+BlobBytes KombinationCommon(const std::string& name, double amount)
+{
+    BlobBytes common = CommonStart(0x81, 2, 1, 0.0, 2, amount, 0);
+    common.I32(1).I32(1).Str(name).Str("").Str("").I32(0).U8(0).Str("");
+    return common;
+}
+
+// A single device becomes a vertical one-gang combination in the settings' programmes: frame slot
+// 10000000 + 1, the device and its variant key as the extras mask in gang 1, no properties.
+TEST(ImportPositions, KombinationOfASingleDevice)
+{
+    CMemStream blob;
+    ASSERT_TRUE(WriteKombinationBlob({"Steckdosen", 3, DeviceType::PowerOutlet, {}}, DeviceSettings(), blob));
+
+    BlobBytes data;
+    data.I32(1).U8(1).U8(0).I32(11).I32(12).U8(1);
+    data.I32(10000001).I32(0).U8(0);
+    data.I32(201).I32(2).U8(0);
+    EXPECT_EQ(MakeBlob(1, 1, 1, data.Bytes(), KombinationCommon("Steckdosen", 3.0)), BytesOf(blob));
+}
+
+// A combination joined in the review has no name; its gangs are the devices of their types.
+TEST(ImportPositions, KombinationJoinedInTheReview)
+{
+    CMemStream blob;
+    ASSERT_TRUE(WriteKombinationBlob({"", -4, DeviceType::Unknown, {4, 1, 4}}, DeviceSettings(), blob));
+
+    BlobBytes data;
+    data.I32(1).U8(1).U8(0).I32(11).I32(12).U8(3);
+    data.I32(10000003).I32(0).U8(0);
+    data.I32(221).I32(4).U8(0).I32(101).I32(0).U8(0).I32(221).I32(4).U8(0);
+    EXPECT_EQ(MakeBlob(1, 1, 1, data.Bytes(), KombinationCommon("", -4.0)), BytesOf(blob));
+}
+
+// Only switches, outlets, aerial and telephone sockets fill a gang, and a combination has at most five.
+TEST(ImportPositions, NoKombinationOfOtherDevicesOrTooManyGangs)
+{
+    const RaumplanerItem items[] = {
+        {"Rauchmelder", 1, DeviceType::Unknown, {}},
+        {"Leuchten", 1, DeviceType::Lamp, {}},
+        {"", 1, DeviceType::Unknown, {1, 0}},
+        {"", 1, DeviceType::Unknown, {1, 1, 1, 1, 1, 1}},
+    };
+    for (const RaumplanerItem& item : items) {
+        CMemStream blob;
+        EXPECT_FALSE(WriteKombinationBlob(item, DeviceSettings(), blob)) << item.Name;
+    }
+}
+
 // Lamps become a free position of the lamp name and price, its amount shown with two decimals.
 TEST(ImportPositions, FreePositionOfTheLamps)
 {

@@ -40,6 +40,31 @@ TEST_F(RaumplanerImportTest, RoomsBecomeTitlesFollowedByTheirLamps)
     EXPECT_TRUE(messages.Shown().empty());
 }
 
+// A room of three switches, a smoke detector and two lamps: a title, a one-gang combination of the switch
+// device with amount 3, nothing for the unknown device, and a free position of two lamps at 12.50.
+TEST_F(RaumplanerImportTest, SimpleImportOfARoom)
+{
+    engine->SetLampPrice(12.5);
+    engine->ImportRooms({{1, "Wohnen",
+                          {{"Schalter", 3, DeviceType::Switch, {}},
+                           {"Rauchmelder", 1, DeviceType::Unknown, {}},
+                           {"Leuchten", 2, DeviceType::Lamp, {}}}}},
+                        false);
+
+    ASSERT_EQ(3u, document.Project.GetCount());
+    EXPECT_EQ("Wohnen", TextAt(0));
+    const Stored kombination = At(1);
+    EXPECT_EQ(PlugInType::Combination, kombination.Header.PlugInTyp);
+    EXPECT_EQ(PositionKind::Kombination, kombination.Header.PlugInPositionID);
+    EXPECT_EQ("Schalter", kombination.Common.Lines.at(0).Text);
+    EXPECT_EQ(3.0, kombination.Common.Amount);
+    EXPECT_EQ(PositionStatus::Error, kombination.Common.Status);
+    const Stored lamp = At(2);
+    EXPECT_EQ(2.0, lamp.Common.Amount);
+    EXPECT_EQ(12.5, lamp.Common.Price);
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
 // After the review, items whose count was used up are left out.
 TEST_F(RaumplanerImportTest, OnlyRemainingItemsAfterTheReview)
 {
@@ -59,14 +84,16 @@ TEST_F(RaumplanerImportTest, OnlyRemainingItemsAfterTheReview)
 TEST_F(RaumplanerImportTest, RefusedPositionsAreReportedAndTheImportGoesOn)
 {
     application.Active = nullptr;
-    engine->ImportRooms({{1, "Bad", {{"Leuchten", 1, DeviceType::Lamp, {}}}}, {2, "Flur", {}}}, false);
+    engine->ImportRooms({{1, "Bad", {{"Leuchten", 1, DeviceType::Lamp, {}}, {"Schalter", 1, DeviceType::Switch, {}}}},
+                         {2, "Flur", {}}},
+                        false);
 
     std::vector<std::string> texts;
     for (const platform::MessageRequest& shown : messages.Shown())
         if (shown.text.rfind("Programmfehler", 0) != 0)
             texts.push_back(shown.text);
     EXPECT_EQ((std::vector<std::string>{"Titel hinzuf\xFCgen fehlgeschlagen", "Freie Position hinzuf\xFCgen fehlgeschlagen",
-                                        "Titel hinzuf\xFCgen fehlgeschlagen"}),
+                                        "Ger\xE4t hinzuf\xFCgen fehlgeschlagen", "Titel hinzuf\xFCgen fehlgeschlagen"}),
               texts);
 }
 
