@@ -144,6 +144,7 @@ protected:
     }
 
     CTestHost host;
-    combination::CExeFunctions exe;
+    const std::vector<std::uint32_t> noExternalPrices;
+    combination::CExeFunctions exe{katalog, noExternalPrices, strings};
     combination::CBulkChange bulk{katalog, strings, prices, exe};
 };
