@@ -31,6 +31,7 @@ public:
     void PrintData(CPlavoraExeDoc& document) const;
 
     const CPlugInManager& PlugIns() const { return m_plugIns; }
+    CHostFunctions& HostFunctions() { return m_hostFunctions; }
 
     // DocumentHost.
     const CProgramSettings& ProgramSettings() const override { return m_settings; }
