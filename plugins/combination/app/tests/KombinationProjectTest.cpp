@@ -202,7 +202,7 @@ TEST_F(KombinationProjectTest, SavedRebuiltAndReopenedUnchanged)
     ASSERT_EQ(WriteProjectFile(document.Project, file), 1);
     FakeDocument reopened;
     application.Loading = &reopened;
-    ASSERT_EQ(ReadProjectFile(file, reopened.Project), 1);
+    ASSERT_EQ(ReadProjectFile(file, reopened.Project, {}), 1);
     ASSERT_EQ(reopened.Project.Renumber(1, ExeRegistry()), 1);
     application.Loading = nullptr;
     ASSERT_EQ(reopened.Project.GetCount(), document.Project.GetCount());
