@@ -21,7 +21,7 @@ protected:
     }
 
     ModelCatalog model;
-    CKombination kombination{model.katalog, model.strings, model.prices};
+    CKombination kombination{model.katalog, model.strings, model.exe};
 };
 
 TEST_F(PriceComparisonTest, EveryPairIsPricedAndRepeatedNamesAreBlanked)
