@@ -147,6 +147,11 @@ void CPlavoraExeDoc::OnExportGaeb()
     m_host.Dialogs().ExportGaeb(*this);
 }
 
+void CPlavoraExeDoc::OnExportExcel()
+{
+    m_host.Dialogs().ExportExcel(*this);
+}
+
 void CPlavoraExeDoc::OnPrint(ProjectDialogs::PrintMode mode)
 {
     m_host.Dialogs().PrintProject(*this, mode);

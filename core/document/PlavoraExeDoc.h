@@ -41,6 +41,7 @@ public:
     void OnShowProjectParts();
     void OnExportText();
     void OnExportGaeb();
+    void OnExportExcel();
     void OnPrint(ProjectDialogs::PrintMode mode);
 
     // Views are not owned; a view removes itself before it goes.

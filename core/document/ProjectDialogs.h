@@ -19,10 +19,11 @@ public:
     // The list of the project's single parts, priced in their ListPrice; no prices when hidePrices.
     virtual void ShowProjectParts(const UnitDataArray& parts, bool hidePrices) = 0;
 
-    // The output of a project, each through a form of the form list: the text and GAEB export dialogs, and
+    // The output of a project, each through a form of the form list: the text, GAEB and Excel export dialogs, and
     // printing with the print dialog, at once, or in the preview.
     enum class PrintMode { WithDialog, Direct, Preview };
     virtual void ExportText(CPlavoraExeDoc&) {}
     virtual void ExportGaeb(CPlavoraExeDoc&) {}
+    virtual void ExportExcel(CPlavoraExeDoc&) {}
     virtual void PrintProject(CPlavoraExeDoc&, PrintMode) {}
 };

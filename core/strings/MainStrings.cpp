@@ -55,6 +55,7 @@ platform::StringTable& MainStrings()
         {4051, "Zahl mit Komma"},
         {4052, "Zahl mit Punkt"},
         {4053, "Zahl"},
+        {4055, "xls-Datei (*.xls)|*.xls|Alle Dateien (*.*)|*.*||"},
         {4056, "D81 Leistungsverzeichnis"},
         {4057, "D81 Leistungsverzeichnis mit Preise"},
         {4058, "OEM"},

@@ -28,6 +28,7 @@ inline constexpr int PriceDisplayMode = 1083;
 inline constexpr int ToggleVat = 1099;
 inline constexpr int ExportText = 32803;
 inline constexpr int ExportGaeb = 32804;
+inline constexpr int ExportExcel = 32807;
 inline constexpr int FilePrint = 57607;
 inline constexpr int FilePrintDirect = 57608;
 inline constexpr int FilePrintPreview = 57609;

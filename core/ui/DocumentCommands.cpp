@@ -14,6 +14,7 @@ bool DocumentCommands::HandlesCommand(int id) const
     case CommandId::ToggleVat:
     case CommandId::ExportText:
     case CommandId::ExportGaeb:
+    case CommandId::ExportExcel:
     case CommandId::FilePrint:
     case CommandId::FilePrintDirect:
     case CommandId::FilePrintPreview:
@@ -45,6 +46,9 @@ bool DocumentCommands::OnCommand(int id)
         return true;
     case CommandId::ExportGaeb:
         m_document.OnExportGaeb();
+        return true;
+    case CommandId::ExportExcel:
+        m_document.OnExportExcel();
         return true;
     case CommandId::FilePrint:
         m_document.OnPrint(ProjectDialogs::PrintMode::WithDialog);

@@ -97,6 +97,7 @@ void CMainFrame::CreateMenus()
     QMenu* exports = menuBar()->addMenu(Utf8("Exportieren"));
     exports->addAction(AddCommand(CommandId::ExportText, Utf8("Text oder CSV...")));
     exports->addAction(AddCommand(CommandId::ExportGaeb, Utf8("GAEB...")));
+    exports->addAction(AddCommand(CommandId::ExportExcel, Utf8("Excel XLS-Datei...")));
 
     QMenu* settings = menuBar()->addMenu(Utf8("Einstellungen"));
     settings->addAction(AddCommand(CommandId::SettingsAddresses, Utf8("Anschriften...")));

@@ -12,6 +12,7 @@
 #include "output/ui/ExportDialogs.h"
 #include "output/ui/ProjectPrinter.h"
 #include "platform/Files.h"
+#include "xls/ui/DlgExportExcel.h"
 #include "platform/QtDialogParent.h"
 #include "platform/QtText.h"
 
@@ -119,6 +120,11 @@ void StandardDialogs::ExportText(CPlavoraExeDoc& document)
 void StandardDialogs::ExportGaeb(CPlavoraExeDoc& document)
 {
     RunExportDialog<CDlgExportGaeb>(*m_application, document);
+}
+
+void StandardDialogs::ExportExcel(CPlavoraExeDoc& document)
+{
+    RunExportDialog<CDlgExportExcel>(*m_application, document);
 }
 
 void StandardDialogs::PrintProject(CPlavoraExeDoc& document, PrintMode mode)

@@ -31,6 +31,7 @@ public:
     void ShowProjectParts(const UnitDataArray& parts, bool hidePrices) override;
     void ExportText(CPlavoraExeDoc& document) override;
     void ExportGaeb(CPlavoraExeDoc& document) override;
+    void ExportExcel(CPlavoraExeDoc& document) override;
     void PrintProject(CPlavoraExeDoc& document, PrintMode mode) override;
     void SetUpPrinter() override;
 

@@ -15,7 +15,12 @@ bool ReadFormTemplate(const ExportSource& source, const TemplateEntry& form)
 
 bool WriteExportFile(const std::filesystem::path& path, std::string_view bytes)
 {
-    if (!platform::WriteFileAtomic(path, bytes)) {
+    return ReportExportWritten(path, platform::WriteFileAtomic(path, bytes));
+}
+
+bool ReportExportWritten(const std::filesystem::path& path, bool written)
+{
+    if (!written) {
         platform::ShowMessage(FormatText(LoadMainString(4068), platform::AnsiFromPath(path)),
                               platform::MessageButtons::Ok, platform::MessageIcon::Error);
         return false;

@@ -43,3 +43,6 @@ bool ReadFormTemplate(const ExportSource& source, const TemplateEntry& form);
 // Writes the export file whole and says so ("Export erfolgreich durchgeführt."); a file that could not be
 // written is reported instead (message 4068), the old file staying as it was, and false returned.
 bool WriteExportFile(const std::filesystem::path& path, std::string_view bytes);
+// Says how writing the export file went, as WriteExportFile does, for an export that writes its file itself;
+// returns written.
+bool ReportExportWritten(const std::filesystem::path& path, bool written);

@@ -30,6 +30,8 @@ CColorComboBox* MakeEncodingCombo(const CColorScheme& scheme, QWidget* parent)
     return combo;
 }
 
+} // namespace
+
 void AddExportButtons(QDialog& dialog, const CColorScheme& scheme, QBoxLayout& layout)
 {
     auto* row = new QHBoxLayout;
@@ -43,8 +45,6 @@ void AddExportButtons(QDialog& dialog, const CColorScheme& scheme, QBoxLayout& l
     row->addWidget(cancel);
     layout.addLayout(row);
 }
-
-} // namespace
 
 CDlgExportText::CDlgExportText(const ExportDialogServices& services, QWidget* parent)
     : QDialog(parent), m_services(services), m_forms(services.TemplatesIni),

@@ -8,6 +8,7 @@
 class CColorComboBox;
 class CColorScheme;
 class ColumnTypesAsker;
+class QBoxLayout;
 class QRadioButton;
 
 // What the export dialogs work with: the project and its template, the form list's file, the colour scheme and
@@ -19,6 +20,9 @@ struct ExportDialogServices {
     ColumnTypesAsker& ColumnTypes;
     ExportFileAsker& Files;
 };
+
+// The export dialogs' buttons "Exportieren" (the default, accept) and "Abbrechen" (reject), right-aligned.
+void AddExportButtons(QDialog& dialog, const CColorScheme& scheme, QBoxLayout& layout);
 
 // Dialog 167 "Projekt als Textdatei exportieren": form, separator ("Tabstop" or "Semikolon") and code page;
 // "Exportieren" writes the file and closes the dialog, or leaves it open after a failure or a cancel.

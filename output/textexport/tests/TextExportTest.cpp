@@ -5,6 +5,7 @@
 #include "core/project/ProjectData.h"
 #include "core/settings/ProgramSettings.h"
 #include "output/columns/ColumnFormats.h"
+#include "output/formexport/tests/ExportTestRows.h"
 #include "output/template/PrintTemplate.h"
 #include "platform/Messages.h"
 
@@ -12,29 +13,7 @@
 
 namespace {
 
-TemplateRowDef Row(int typ, int id, std::vector<TemplateRowText> texts)
-{
-    TemplateRowDef row;
-    row.PlugInTyp = typ;
-    row.PlugInPositionID = id;
-    row.Texts = std::move(texts);
-    return row;
-}
-
-PrintRow Printed(int typ, int id, const char* number, const char* amount, const char* unit, const char* text,
-                 const char* total)
-{
-    PrintRow row;
-    row.PlugInTyp = typ;
-    row.PlugInNr = 1;
-    row.PlugInPositionID = id;
-    row.NumberText = number;
-    row.AmountText = amount;
-    row.UnitText = unit;
-    row.DescriptionText = text;
-    row.TotalText = total;
-    return row;
-}
+using namespace exporttest;
 
 class TextExportTest : public ::testing::Test {
 protected:

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "xls/biff/XlsBiffRecord.h"
+
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <string>
 #include <string_view>
@@ -21,4 +25,14 @@ inline std::string HexBytes(std::string_view hex)
         }
     }
     return bytes;
+}
+
+// The bytes a record writes, checked against the count Write returns and the size RecordSize gave before.
+inline std::string Written(const CXlsBiffRecord& record)
+{
+    std::string out;
+    const int count = record.Write(out);
+    EXPECT_EQ(static_cast<int>(out.size()), count);
+    EXPECT_EQ(record.RecordSize(), count);
+    return out;
 }
