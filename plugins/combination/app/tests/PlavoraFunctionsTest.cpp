@@ -6,31 +6,10 @@ namespace {
 
 using namespace combination;
 
-// The single part of article B-200 with the catalogue's price, written out from the tables.
-std::string SinglePart(const std::string& articleNr, double amount, int manualNrFlag, const std::string& manualNr)
+// The single part of article B-200, stored under the given number.
+std::string SinglePart(const std::string& storedNumber, double amount, int manualNrFlag, const std::string& manualNr)
 {
-    PartBytes part;
-    part.Producer = "Orvex";
-    part.ArticleNr = "B-200";
-    part.EAN = "4012345000024";
-    part.Description = "Wippe (mit Symbol)";
-    part.ExtraValue = 1;
-    part.ListPrice = 12.34;
-    part.DiscountGroup = "20";
-    CommonPartBytes common;
-    common.Flags = 0x81;
-    common.Status = 1;
-    common.RangeStart = 1;
-    common.Price = 12.34;
-    common.PriceDecimals = 2;
-    common.Amount = amount;
-    common.UnitType = 1;
-    common.Lines = {"Einzelteil: (B-200) Wippe"};
-    common.PartCount = 1;
-    common.PartBytes = part.Bytes();
-    common.ManualNrFlag = manualNrFlag;
-    common.ManualNr = manualNr;
-    return BlobBytes(1, 1, 3, ByteBuilder().Int(1).String(articleNr), common.Bytes());
+    return SinglePartBlob(TestArticleB200(), amount, manualNrFlag, manualNr, storedNumber);
 }
 
 // A stored combination: its private data and a common part that the rebuild replaces.

@@ -8,6 +8,7 @@
 #include "plugins/combination/app/PlavoraApp.h"
 #include "plugins/combination/messages/PlavoraMessages.h"
 #include "plugins/combination/catalog/CatalogRecords.h"
+#include "plugins/combination/functions/tests/SinglePartBytes.h"
 #include "plugins/common/tests/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +16,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-
-// The catalogue of the plug-in tests.
-inline const char* const kTestCatalog = R"(
-Text | 1 | Testkatalog
-Text | 2 | Orvex
-Rabattgruppen | 10 | 20
-Artikel | A-100 | Steckdose | 4,10 | 10
-  EAN | 4012345000017
-Artikel | B-200 | Wippe | 12,34 | 20 | mit Symbol
-  EAN | 4012345000024
-)";
 
 // The plug-in's dialogs as a test plays them: each records its request and does what the test says, as a
 // page that saves would.

@@ -8,7 +8,7 @@
 #include "plugins/combination/functions/ExeFunctions.h"
 #include "plugins/combination/pictures/Katalog.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
-#include "plugins/common/tests/ByteBuilder.h"
+#include "plugins/combination/functions/tests/SinglePartBytes.h"
 #include "plugins/common/tests/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -16,42 +16,6 @@
 namespace {
 
 using namespace combination;
-
-const char* const kDescription = R"(
-Text | 2 | Orvex
-Rabattgruppen | 10 | 20
-Artikel | A-100 | Steckdose | 4,10 | 10
-  EAN | 4012345000017
-Artikel | B-200 | Wippe | 12,34 | 20 | mit Symbol
-  EAN | 4012345000024
-)";
-
-// The single part of article B-200, written out from the tables.
-std::string SinglePartBlob(double price, double amount, int manualNrFlag, const std::string& manualNr)
-{
-    PartBytes part;
-    part.Producer = "Orvex";
-    part.ArticleNr = "B-200";
-    part.EAN = "4012345000024";
-    part.Description = "Wippe (mit Symbol)";
-    part.ExtraValue = 1;
-    part.ListPrice = price;
-    part.DiscountGroup = "20";
-    CommonPartBytes common;
-    common.Flags = 0x81;
-    common.Status = 1;
-    common.RangeStart = 1;
-    common.Price = price;
-    common.PriceDecimals = 2;
-    common.Amount = amount;
-    common.UnitType = 1;
-    common.Lines = {"Einzelteil: (B-200) Wippe"};
-    common.PartCount = 1;
-    common.PartBytes = part.Bytes();
-    common.ManualNrFlag = manualNrFlag;
-    common.ManualNr = manualNr;
-    return BlobBytes(1, 1, 3, ByteBuilder().Int(1).String("B-200"), common.Bytes());
-}
 
 std::string BytesOf(const CMemStream& stream)
 {
@@ -78,7 +42,7 @@ class CatalogPositionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder.Write("products.dat", democatalog::WriteProductsDat(democatalog::ReadDescription(kDescription)));
+        folder.Write("products.dat", democatalog::WriteProductsDat(democatalog::ReadDescription(kTestCatalog)));
         ASSERT_EQ(katalog.Load(folder.Path()), 1);
         exe.Context.Host = host.Table();
         g_priceResult = 0;
@@ -100,7 +64,7 @@ TEST_F(CatalogPositionTest, SinglePartArrivesWithItsPartPriceAndStatus)
     exe.Context.SetTarget(SaveMode::Append, -1);
     EXPECT_EQ(exe.SaveCatalogPosition(1, 3.0, nullptr, 1, "7.1"), 1);
     ASSERT_EQ(host.Positions.size(), 1u);
-    EXPECT_EQ(host.Positions[0].Bytes, SinglePartBlob(12.34, 3.0, 1, "7.1"));
+    EXPECT_EQ(host.Positions[0].Bytes, SinglePartBlob(TestArticleB200(), 3.0, 1, "7.1"));
     EXPECT_EQ(host.Positions[0].NumberText, "7.1");
     EXPECT_TRUE(messages.Shown().empty());
 }
@@ -110,7 +74,7 @@ TEST_F(CatalogPositionTest, RebuildWritesIntoTheStreamAndSendsNothing)
     exe.Context.SetTarget(SaveMode::Refresh, 0);
     CMemStream out;
     EXPECT_EQ(exe.SaveCatalogPosition(1, 2.0, &out, 0, ""), 1);
-    EXPECT_EQ(BytesOf(out), SinglePartBlob(12.34, 2.0, 0, ""));
+    EXPECT_EQ(BytesOf(out), SinglePartBlob(TestArticleB200(), 2.0));
     EXPECT_TRUE(host.Calls.empty());
 }
 
@@ -134,7 +98,7 @@ TEST_F(CatalogPositionTest, ExternalPricesReplaceTheListPrices)
     exe.Context.SetTarget(SaveMode::Refresh, 0);
     CMemStream out;
     ASSERT_EQ(exe.SaveCatalogPosition(1, 1.0, &out, 0, ""), 1);
-    EXPECT_EQ(BytesOf(out), SinglePartBlob(4294967295.0 * 0.01, 1.0, 0, ""));
+    EXPECT_EQ(BytesOf(out), SinglePartBlob(TestArticleB200(4294967295.0 * 0.01), 1.0));
 
     PricedArticle article;
     const std::int32_t offset = katalog.GetFile().GetArticleOffset(0);

@@ -2,18 +2,15 @@
 // own host functions, project data, renumbering and project file.
 
 #include "core/host/FunctionRegistry.h"
-#include "core/hostfunctions/HostApplication.h"
-#include "core/hostfunctions/HostDocument.h"
 #include "core/hostfunctions/HostFunctions.h"
-#include "core/prices/DiscountSettings.h"
-#include "core/project/ProjectData.h"
+#include "core/hostfunctions/tests/FakeHost.h"
 #include "core/projectfile/ProjectFile.h"
 #include "core/stream/MemStream.h"
 #include "platform/Messages.h"
 #include "platform/Module.h"
 #include "plugins/combination/pictures/Katalog.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
-#include "plugins/common/tests/ByteBuilder.h"
+#include "plugins/combination/functions/tests/SinglePartBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -23,52 +20,11 @@ namespace {
 
 const std::filesystem::path kPlugInDir = std::filesystem::path(PLAVORA_PROGRAM_DIR) / "PlugIns";
 
-class Document : public HostDocument {
-public:
-    CProjectData& ProjectData() override { return Project; }
-    void SetModifiedFlag() override {}
-    void RefreshAllViews() override {}
-    int GetPriceDisplayMode() const override { return 1; }
-    void SetPriceDisplayMode(int) override {}
-
-    CProjectData Project;
-};
-
-class Application : public HostApplication {
-public:
-    HostDocument* LoadingDocument() override { return Loading; }
-    HostDocument* ActiveDocument() override { return Active; }
-    bool CollectActiveSelection(std::vector<int>&) override { return false; }
-    const CDiscountSettings& DiscountSettings() const override { return Discounts; }
-
-    HostDocument* Loading = nullptr;
-    HostDocument* Active = nullptr;
-    CDiscountSettings Discounts;
-};
-
-// A catalogue single part of the demo catalogue as a project file stores it, written out from the tables.
-std::string DemoSinglePart(const std::string& articleNr, const std::string& ean, double amount)
+// The demo catalogue's socket with a folding lid in pure white, with the EAN that the catalogue gives it.
+SinglePartArticle DemoSocket(const std::string& ean)
 {
-    PartBytes part;
-    part.Producer = "Orvex";
-    part.ArticleNr = articleNr;
-    part.EAN = ean;
-    part.Description = "SCHUKO-Steckdose mit Klappdeckel, reinwei\xDF (IP44 nur mit Dichtung)";
-    part.ExtraValue = 1;
-    part.ListPrice = 11.9;
-    part.DiscountGroup = "11";
-    CommonPartBytes common;
-    common.Flags = 0x81;
-    common.Status = 1;
-    common.RangeStart = 1;
-    common.Price = 11.9;
-    common.PriceDecimals = 2;
-    common.Amount = amount;
-    common.UnitType = 1;
-    common.Lines = {"Einzelteil: (" + articleNr + ") SCHUKO-Steckdose mit Klappdeckel, reinwei\xDF"};
-    common.PartCount = 1;
-    common.PartBytes = part.Bytes();
-    return BlobBytes(1, 1, 3, ByteBuilder().Int(1).String(articleNr), common.Bytes());
+    return {"OX 1525 RW", "SCHUKO-Steckdose mit Klappdeckel, reinwei\xDF", ean,
+            "SCHUKO-Steckdose mit Klappdeckel, reinwei\xDF (IP44 nur mit Dichtung)", "11", 11.9};
 }
 
 std::string BytesOf(const CDataBlock& block)
@@ -106,8 +62,8 @@ protected:
     }
 
     platform::ScriptedMessages messages;
-    Application application;
-    Document document;
+    FakeApplication application;
+    FakeDocument document;
     CHostFunctions hostFunctions{application, ExeRegistry()};
     platform::Module module;
     const PlugInInfoRecord* record = nullptr;
@@ -138,8 +94,10 @@ TEST_F(PlavoraLoadingTest, StoredSinglePartsAreRebuiltByteForByteWhenAProjectIsO
     ASSERT_EQ(loadResult, 0);
     const std::string ean = DemoEan("OX 1525 RW");
     ASSERT_FALSE(ean.empty());
-    const std::string stored = DemoSinglePart("OX 1525 RW", ean, 3);
-    const std::string gone = DemoSinglePart("OX 9999 RW", ean, 1);
+    const std::string stored = SinglePartBlob(DemoSocket(ean), 3);
+    SinglePartArticle lost = DemoSocket(ean);
+    lost.ArticleNr = "OX 9999 RW";
+    const std::string gone = SinglePartBlob(lost, 1);
     for (const std::string& bytes : {stored, gone}) {
         CDataBlock block;
         ASSERT_EQ(block.SetData(bytes.data(), bytes.size()), 1);
@@ -148,7 +106,7 @@ TEST_F(PlavoraLoadingTest, StoredSinglePartsAreRebuiltByteForByteWhenAProjectIsO
     CMemStream file;
     ASSERT_EQ(WriteProjectFile(document.Project, file), 1);
 
-    Document reopened;
+    FakeDocument reopened;
     application.Loading = &reopened;
     ASSERT_EQ(ReadProjectFile(file, reopened.Project), 1);
     ASSERT_EQ(reopened.Project.Renumber(1, ExeRegistry()), 1);
