@@ -5,7 +5,6 @@
 #include "core/stream/MemStream.h"
 #include "fuzz/support/AnswerMessages.h"
 #include "plugins/combination/model/Kombination.h"
-#include "plugins/combination/model/PartRecord.h"
 #include "plugins/combination/pictures/Katalog.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
 
@@ -18,23 +17,6 @@ namespace {
 
 using namespace combination;
 
-class ListPrices : public IPartPrices {
-public:
-    explicit ListPrices(const CFileHersteller& catalog) : m_catalog(catalog) {}
-    bool ReadPart(bool, std::int32_t offset, PartRecord& part) override
-    {
-        ArticleRecord article;
-        if (!m_catalog.ReadArticleAt(offset, article))
-            return false;
-        part = {article.ArticleNr, article.Text, article.Ean, article.Reserved, article.ExtraTextOffset,
-                article.PriceCents * 0.01, article.DiscountGroup};
-        return true;
-    }
-
-private:
-    const CFileHersteller& m_catalog;
-};
-
 struct Catalogue {
     Catalogue()
     {
@@ -45,7 +27,8 @@ struct Catalogue {
 
     platform::StringTable strings = MakePlavoraStrings();
     CKatalog katalog{strings};
-    ListPrices prices{katalog.GetFile()};
+    std::vector<std::uint32_t> externalPrices;
+    CExeFunctions exe{katalog, externalPrices, strings};
 };
 
 } // namespace
@@ -55,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Catalogue catalogue;
     CMemStream stream;
     stream.LoadFromBytes(data, size);
-    CKombination kombination{catalogue.katalog, catalogue.strings, catalogue.prices};
+    CKombination kombination{catalogue.katalog, catalogue.strings, catalogue.exe};
     if (!kombination.ReadData(stream))
         return 0;
     kombination.Evaluate();
@@ -69,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Acknowledging may gather more properties than the form can count: then nothing is written.
     CMemStream written;
-    CKombination reread{catalogue.katalog, catalogue.strings, catalogue.prices};
+    CKombination reread{catalogue.katalog, catalogue.strings, catalogue.exe};
     if (kombination.WriteData(written) && !reread.ReadData(written))
         std::abort();
     return 0;

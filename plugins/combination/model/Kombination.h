@@ -29,7 +29,7 @@ class CKombination : public IKombinationRecord {
 public:
     static constexpr int MaxGangs = 5;
 
-    CKombination(const CKatalog& katalog, const platform::StringTable& strings, IPartPrices& prices);
+    CKombination(const CKatalog& katalog, const platform::StringTable& strings, const CExeFunctions& exe);
 
     // Makes new cleared segments for the type: six for a combination, two for a complete device (gangs 1,
     // frame programme 0). Another type is an internal error and leaves no segments.
@@ -117,6 +117,7 @@ private:
 
     const CKatalog& m_katalog;
     const platform::StringTable& m_strings;
+    const CExeFunctions& m_exe;
     int m_type = 0;
     CSegmentCheck m_check;
     int m_gangs = 1;
