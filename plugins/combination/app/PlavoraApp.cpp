@@ -33,7 +33,8 @@ void CPlavoraApp::Start(const std::filesystem::path& modulePath)
     SetPlavoraCaption(BaseName);
     try {
         LoadLanguageModule(modulePath, Strings, Scheme);
-        Settings.FilePath = Folder / modulePath.stem() += ".ini";
+        Settings.FilePath = modulePath;
+        Settings.FilePath.replace_extension(".ini");
         Settings.Read();
     } catch (...) {
         PlavoraError(__FILE_NAME__, __LINE__);
