@@ -8,6 +8,7 @@
 #include "plugins/combination/model/SegmentCheck.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -128,5 +129,10 @@ private:
     int m_stateBits = 0;
     std::vector<CSegment> m_segments;
 };
+
+// A stored combination read into a new combination and evaluated against the current catalogue; null when
+// the data is refused.
+std::unique_ptr<CKombination> ReadEvaluatedKombination(const CKatalog& katalog, const platform::StringTable& strings,
+                                                       const CExeFunctions& exe, CMemStream& data);
 
 } // namespace combination
