@@ -62,6 +62,7 @@ platform::StringTable MakePlavoraStrings()
         {PlavoraString::PriceListMissing, "Externe Preisdatei konnte nicht geöffnet werden"},
         {PlavoraString::PricesMissing, "%d Artikel sind nicht in der externen Preisliste enthalten. Für diese "
                                        "werden die internen Listenpreise verwendet"},
+        {PlavoraString::ChangeFunctionsMissing, "Datei changefunctions.txt konnte nicht geöffnet werden"},
         {PlavoraString::CsvFileFilter, "CSV-Datei (*.csv)|*.csv|Alle Dateien (*.*)|*.*||"},
         {PlavoraString::ExportDone, "Export erfolgreich beendet"},
         {PlavoraString::AfterRestart, "Änderung wird erst nach Neustart des Programms übernommen!"},

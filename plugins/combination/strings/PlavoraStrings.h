@@ -61,6 +61,7 @@ inline constexpr int SettingsDamaged = 4051;        // the settings file is of a
 inline constexpr int SemicolonInName = 4052;        // a template name must not hold ";"
 inline constexpr int PriceListMissing = 4053;       // the external price list cannot be opened
 inline constexpr int PricesMissing = 4054;          // articles without an external price; with their count
+inline constexpr int ChangeFunctionsMissing = 4055; // the rules file of the function change cannot be opened
 inline constexpr int CsvFileFilter = 4056;          // the filter of the price lists' file dialogs
 inline constexpr int ExportDone = 4057;             // "Export erfolgreich beendet"
 inline constexpr int AfterRestart = 4058;           // a change of the price list takes effect at the next start
