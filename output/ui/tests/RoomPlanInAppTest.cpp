@@ -71,6 +71,8 @@ protected:
     fs::path plan = folder / "Projekte" / "plan.xml";
 };
 
+constexpr const char* kOneGang = "Kombination 1-fach senkrecht";
+
 struct Expected {
     int PlugInTyp;
     const char* Text;
@@ -78,7 +80,8 @@ struct Expected {
     int Gangs; // of a combination
 };
 
-// The kinds, texts and amounts of the imported positions, and the gangs of each combination.
+// The kinds, texts and amounts of the imported positions, and the gangs of each combination; the combination
+// plug-in has completed every combination with its texts and a price.
 void ExpectImported(const std::vector<Expected>& expected, const std::vector<Imported>& positions)
 {
     ASSERT_EQ(expected.size(), positions.size());
@@ -88,6 +91,10 @@ void ExpectImported(const std::vector<Expected>& expected, const std::vector<Imp
         EXPECT_EQ(expected[i].Text, positions[i].Common.Lines.at(0).Text);
         EXPECT_EQ(expected[i].Amount, positions[i].Common.Amount);
         EXPECT_EQ(expected[i].Gangs, positions[i].Gangs);
+        if (positions[i].Header.PlugInTyp == PlugInType::Combination) {
+            EXPECT_EQ(PositionStatus::Correct, positions[i].Common.Status);
+            EXPECT_GT(positions[i].Common.Price, 0);
+        }
     }
 }
 
@@ -100,12 +107,12 @@ TEST_F(RoomPlanInAppTest, SimpleImportAddsRoomsDevicesAndLampsToTheProject)
 
     const std::vector<Imported> positions = ImportedPositions(document);
     ExpectImported({{PlugInType::Title, "K\xFC" "che", 0, 0},
-                    {PlugInType::Combination, "Schalter", 4, 1},
-                    {PlugInType::Combination, "Steckdosen", 4, 1},
+                    {PlugInType::Combination, kOneGang, 4, 1},
+                    {PlugInType::Combination, kOneGang, 4, 1},
                     {PlugInType::FreePosition, "Leuchtenanschluss", 3, 0},
                     {PlugInType::Title, "Bad", 0, 0},
-                    {PlugInType::Combination, "Antennensteckdosen", 1, 1},
-                    {PlugInType::Combination, "Telefonsteckdosen", 2, 1}},
+                    {PlugInType::Combination, kOneGang, 1, 1},
+                    {PlugInType::Combination, kOneGang, 2, 1}},
                    positions);
     EXPECT_EQ(12.5, positions.at(3).Common.Price);
     std::string number;
@@ -141,11 +148,11 @@ TEST_F(RoomPlanInAppTest, DefinableImportAddsTheCombinationsAsReviewed)
     });
 
     ExpectImported({{PlugInType::Title, "K\xFC" "che", 0, 0},
-                    {PlugInType::Combination, "", 4, 2},
+                    {PlugInType::Combination, "Kombination 2-fach senkrecht", 4, 2},
                     {PlugInType::FreePosition, "Leuchtenanschluss", 3, 0},
                     {PlugInType::Title, "Bad", 0, 0},
-                    {PlugInType::Combination, "Antennensteckdosen", 1, 1},
-                    {PlugInType::Combination, "Telefonsteckdosen", 2, 1}},
+                    {PlugInType::Combination, kOneGang, 1, 1},
+                    {PlugInType::Combination, kOneGang, 2, 1}},
                    ImportedPositions(document));
     EXPECT_TRUE(messages.Shown().empty());
     SaveScreenshot(*app.MainFrame(), "app_definable_import");
