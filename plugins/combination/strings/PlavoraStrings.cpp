@@ -5,6 +5,28 @@ namespace combination {
 platform::StringTable MakePlavoraStrings()
 {
     return platform::StringTable{
+        {PlavoraString::PartsColumnArticleNr, "Art-Nr"},
+        {PlavoraString::PartsColumnDescription, "Beschreibung"},
+        {PlavoraString::PartsColumnProgramme, "Programm/Farbe"},
+        {PlavoraString::PartsColumnPrice, "E-Preis"},
+        {PlavoraString::DeviceNotOffered, "Das Gerät '%s' ist in diesem Schalterprogramm/Farbe nicht vorhanden!"},
+        {PlavoraString::ExtrasNotSet, "Folgende Extras konnten nicht gesetzt werden:"},
+        {PlavoraString::PropertiesNotSet, "Folgende Eigenschaften konnten nicht gesetzt werden:"},
+        {PlavoraString::PropertiesNewlySet, "Folgende Eigenschaften wurden neu gesetzt:"},
+        {PlavoraString::CompleteDeviceShort, "KG"},
+        {PlavoraString::TotalPrice, "Gesamtpreis: %.2f EUR"},
+        {PlavoraString::ClearSegmentQuestion, "Aktuelles Segment %d wirklich leeren ?"},
+        {PlavoraString::InsertCovered, "Dieser Einsatz ist belegt. Bearbeiten Sie den zugehörigen Haupteinsatz !"},
+        {PlavoraString::Replace, "Ersetzen"},
+        {PlavoraString::PriceError, "Fehler"},
+        {PlavoraString::AmountBelowZero, "Menge kleiner '0' nicht möglich!"},
+        {PlavoraString::AmountZeroQuestion, "Wirklich mit Menge '0' speichern ?"},
+        {PlavoraString::CompleteDeviceUpper, "Komplett-"},
+        {PlavoraString::CompleteDeviceLower, "gerät"},
+        {PlavoraString::StillErrors, "Es sind noch Fehler enthalten!"},
+        {PlavoraString::TabKombination, "Kombination + Komplettgerät"},
+        {PlavoraString::TabEinzelteile, "  Katalog-Einzelteile   "},
+        {PlavoraString::TabEinstellungen, "      Einstellungen     "},
         {PlavoraString::Einzelteil, "Einzelteil"},
         {PlavoraString::PropertyUnknown, "Eigenschaft nicht ermittelbar"},
         {PlavoraString::DeviceEmpty, "Leer"},
@@ -15,10 +37,12 @@ platform::StringTable MakePlavoraStrings()
         {PlavoraString::PriceListMissing, "Externe Preisdatei konnte nicht geöffnet werden"},
         {PlavoraString::PricesMissing, "%d Artikel sind nicht in der externen Preisliste enthalten. Für diese "
                                        "werden die internen Listenpreise verwendet"},
+        {PlavoraString::OnlyPossibleIn, "Nur möglich in:"},
         {PlavoraString::PictureColourDiffers, "(Farbe abw.)"},
         {PlavoraString::PictureProductDiffers, "(Prod. abw.)"},
         {PlavoraString::PictureDrawingDiffers, "(Darst. abw.)"},
         {PlavoraString::SettingsNotSaved, "Datei mit den Benutzer-Einstellungen '%s' kann nicht gespeichert werden!"},
+        {PlavoraString::TemplateDamaged, "Die Vorlage ist fehlerhaft und kann nicht geladen werden."},
     };
 }
 
