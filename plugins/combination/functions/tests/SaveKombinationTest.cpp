@@ -33,7 +33,7 @@ public:
         part.UnitType = 1;
         units = {part};
     }
-    bool WriteData(CMemStream& stream) override
+    bool WriteData(CMemStream& stream) const override
     {
         stream.SetLength(0);
         stream.Write(data.data(), data.size());
