@@ -85,9 +85,10 @@ TEST_F(ProgFarbeRahmenTest, UnknownProgrammeFallsBackToTheFirstEntry)
         messages.Clear();
         selector.SelectProgFarbeRahmen(c.programme, c.frame);
         ASSERT_EQ(messages.Shown().size(), c.messagesShown) << c.programme;
-        if (c.messagesShown != 0)
+        if (c.messagesShown != 0) {
             EXPECT_EQ(messages.Shown()[0].text,
                       "Fehler beim Einstellen von Programm und Farbe!\nDer erste Eintrag wird eingestellt");
+        }
         EXPECT_EQ(selector.GetFarbeId(), 11) << c.programme;
         EXPECT_EQ(selector.GetRahmenId(), 11) << c.programme;
         EXPECT_EQ(rahmen.Selection, 0);
