@@ -12,7 +12,7 @@
 #include "core/ui/listview/PlavoraExeView.h"
 #include "platform/Messages.h"
 #include "platform/QtText.h"
-#include "plugins/simple/loading/tests/DialogScript.h"
+#include "plugins/common/tests/DialogScript.h"
 
 #include <QApplication>
 #include <QClipboard>

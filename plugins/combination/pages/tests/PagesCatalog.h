@@ -60,6 +60,7 @@ Gerät | 10000001 | Rahmen 1-fach
   Extra | 1 | mit Beschriftungsfeld
 Gerät | 10000002 | Rahmen 2-fach
 Gerät | 10000003 | Rahmen 3-fach
+  Extra | 1 | mit Beschriftungsfeld
 
 Variante | Wechsel
   Teil | E-101
@@ -106,6 +107,9 @@ Variante | Rahmen 2
   Teil | R-2
 Variante | Rahmen 3
   Teil | R-3
+Variante | Rahmen 3 beschriftet
+  Teil | R-3
+  Teil | BF-1 | 3
 
 Geräteliste | Linea
   Gerät | 101
@@ -127,6 +131,7 @@ Geräteliste | Linea
     Variante | beide | 0 | Rahmen 2
   Gerät | 10000003
     Variante | beide | 0 | Rahmen 3
+    Variante | beide | 1 | Rahmen 3 beschriftet
 Geräteliste | Quadra
   Gerät | 101
     Variante | beide | 0 | Wechsel
@@ -164,7 +169,7 @@ Familie | 3 | Glas | Glasrahmen | verborgen
     Geräte | Glas
 
 Gerätebaum
-  Ordner | Schalter
+  Ordner | Schalter und Taster
     Gerät | 101
     Gerät | 111 | Taster (Auswahl)
     Gerät | 211
