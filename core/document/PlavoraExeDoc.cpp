@@ -152,6 +152,11 @@ void CPlavoraExeDoc::OnExportExcel()
     m_host.Dialogs().ExportExcel(*this);
 }
 
+void CPlavoraExeDoc::OnImportRaumplaner()
+{
+    m_host.Dialogs().ImportRaumplaner();
+}
+
 void CPlavoraExeDoc::OnPrint(ProjectDialogs::PrintMode mode)
 {
     m_host.Dialogs().PrintProject(*this, mode);

@@ -43,6 +43,7 @@ public:
     void OnExportGaeb();
     void OnExportExcel();
     void OnPrint(ProjectDialogs::PrintMode mode);
+    void OnImportRaumplaner();
 
     // Views are not owned; a view removes itself before it goes.
     void AddView(DocumentView* view);

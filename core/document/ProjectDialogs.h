@@ -26,4 +26,6 @@ public:
     virtual void ExportGaeb(CPlavoraExeDoc&) {}
     virtual void ExportExcel(CPlavoraExeDoc&) {}
     virtual void PrintProject(CPlavoraExeDoc&, PrintMode) {}
+    // The room-plan import, which adds its positions to the project of the active window.
+    virtual void ImportRaumplaner() {}
 };

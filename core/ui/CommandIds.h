@@ -37,6 +37,7 @@ inline constexpr int AddTitle = 32779;
 inline constexpr int AddCombination = 32780;
 inline constexpr int AddTitleSum = 32781;
 inline constexpr int AcknowledgeChangesButton = 32798;
+inline constexpr int ImportRaumplaner = 32806; // menu "Importieren" / "ELEKTRO+ Raumplaner"
 inline constexpr int EditCopy = 57634;
 inline constexpr int EditCut = 57635;
 inline constexpr int EditPaste = 57637;

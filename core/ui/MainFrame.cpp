@@ -99,6 +99,9 @@ void CMainFrame::CreateMenus()
     exports->addAction(AddCommand(CommandId::ExportGaeb, Utf8("GAEB...")));
     exports->addAction(AddCommand(CommandId::ExportExcel, Utf8("Excel XLS-Datei...")));
 
+    QMenu* imports = menuBar()->addMenu(Utf8("Importieren"));
+    imports->addAction(AddCommand(CommandId::ImportRaumplaner, Utf8("ELEKTRO+ Raumplaner")));
+
     QMenu* settings = menuBar()->addMenu(Utf8("Einstellungen"));
     settings->addAction(AddCommand(CommandId::SettingsAddresses, Utf8("Anschriften...")));
     settings->addAction(AddCommand(CommandId::SettingsPrices, Utf8("Preise...")));

@@ -7,7 +7,9 @@
 #include "core/ui/PlavoraExeApp.h"
 #include "core/ui/ProjectFileFilter.h"
 #include "output/forms/TemplateList.h"
+#include "core/settings/SettingsFile.h"
 #include "output/ui/DlgFormulare.h"
+#include "output/ui/DlgImportRaumplanerFile.h"
 #include "output/ui/DlgSpaltentypen.h"
 #include "output/ui/ExportDialogs.h"
 #include "output/ui/ProjectPrinter.h"
@@ -134,6 +136,17 @@ void StandardDialogs::PrintProject(CPlavoraExeDoc& document, PrintMode mode)
     ProjectPrinter printer(CTemplateList::IniPath(m_application->ProgramFolder(), m_application->Edition()),
                            m_application->ColorScheme(), *m_printer);
     printer.Print(SourceOf(*m_application, document), mode, platform::DialogParent());
+}
+
+void StandardDialogs::ImportRaumplaner()
+{
+    const std::filesystem::path settingsFile = ProgramDataFile(
+        m_application->ProgramFolder() / platform::PathFromAnsi(m_application->Edition().ProgDataFolder),
+        "ImportElektroplus.xml");
+    DlgRaumplanerFileAsker files;
+    CDlgImportRaumplanerFile dialog({settingsFile, m_application->HostFunctions(), m_application->ColorScheme(), files},
+                                    platform::DialogParent());
+    dialog.exec();
 }
 
 void StandardDialogs::SetUpPrinter()

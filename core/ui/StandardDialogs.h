@@ -34,6 +34,7 @@ public:
     void ExportExcel(CPlavoraExeDoc& document) override;
     void PrintProject(CPlavoraExeDoc& document, PrintMode mode) override;
     void SetUpPrinter() override;
+    void ImportRaumplaner() override;
 
     StandardDialogs();
     ~StandardDialogs() override;

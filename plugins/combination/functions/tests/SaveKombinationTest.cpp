@@ -3,6 +3,8 @@
 #include "platform/Messages.h"
 #include "plugins/combination/functions/ExeFunctions.h"
 #include "plugins/combination/functions/KombinationRecord.h"
+#include "plugins/combination/pictures/Katalog.h"
+#include "plugins/combination/strings/PlavoraStrings.h"
 #include "plugins/common/tests/ByteBuilder.h"
 #include "plugins/common/tests/TestHost.h"
 
@@ -93,7 +95,10 @@ protected:
 
     platform::ScriptedMessages messages;
     CTestHost host;
-    CExeFunctions exe;
+    platform::StringTable strings = MakePlavoraStrings();
+    CKatalog katalog{strings};
+    std::vector<std::uint32_t> externalPrices;
+    CExeFunctions exe{katalog, externalPrices, strings};
     FakeKombination combination;
 };
 
