@@ -32,12 +32,6 @@ int CKombination::SegmentCount(int type)
     return type == PositionKind::Kombination ? 1 + MaxGangs : type == PositionKind::CompleteDevice ? 2 : 0;
 }
 
-bool CKombination::GangsFit(int type, int gangs)
-{
-    return type == PositionKind::Kombination ? gangs >= 1 && gangs <= MaxGangs
-                                             : type == PositionKind::CompleteDevice && gangs == 1;
-}
-
 void CKombination::SetType(int type)
 {
     m_segments.clear();
@@ -78,7 +72,7 @@ bool CKombination::HasIntegratedFrame() const
 
 bool CKombination::SetGangs(int gangs)
 {
-    if (!GangsFit(m_type, gangs))
+    if (!KombinationGangsFit(m_type, gangs))
         return false;
     m_gangs = gangs;
     return true;

@@ -2,6 +2,7 @@
 
 #include "core/position/UnitData.h"
 #include "plugins/combination/catalog/CatalogRecords.h"
+#include "plugins/combination/data/KombinationData.h"
 #include "plugins/combination/functions/KombinationRecord.h"
 #include "plugins/combination/model/Segment.h"
 #include "plugins/combination/model/SegmentCheck.h"
@@ -27,7 +28,7 @@ enum class TextForm {
 // the status of every used segment, the frame id that fits and the state bits.
 class CKombination : public IKombinationRecord {
 public:
-    static constexpr int MaxGangs = 5;
+    static constexpr int MaxGangs = MaxKombinationGangs;
 
     CKombination(const CKatalog& katalog, const platform::StringTable& strings, IPartPrices& prices);
 
@@ -97,9 +98,8 @@ public:
     CSegmentCheck& GetCheck() { return m_check; }
 
 private:
-    // How many segments a type has (0 for an unknown type), and which gang counts they can hold.
+    // How many segments a type has (0 for an unknown type).
     static int SegmentCount(int type);
-    static bool GangsFit(int type, int gangs);
     // Sets the state bits that a segment's status and reason call for.
     void NoteStatus(const CSegment& segment);
     void EvaluateInserts(std::int32_t& frameCode, std::int32_t& addends, int& integratedFrameSegment);

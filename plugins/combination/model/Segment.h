@@ -1,21 +1,17 @@
 #pragma once
 
+#include "plugins/combination/data/KombinationData.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace combination {
 
-// One slot of a combination: the frame slot, an insert or a complete device. The device, its ticked extras
-// and its chosen properties are stored; the rest is what the last evaluation found.
-class CSegment {
+// One slot of a combination: the frame slot, an insert or a complete device. The device (in the frame slot
+// the frame id that the evaluation worked out), its ticked extras and its chosen properties are stored; the
+// rest is what the last evaluation found.
+class CSegment : public SegmentData {
 public:
-    // 0 empty; in the frame slot the frame id that the evaluation worked out.
-    std::int32_t DeviceId = 0;
-    // The ticked extras; selects the device's variant.
-    std::int32_t ExtrasMask = 0;
-    // Property ids the user chose.
-    std::vector<std::int32_t> Properties;
-
     int Status = 0; // SegmentStatus
     int Reason = 0; // SegmentReason
     // Offsets in the catalogue: description text records (each once), further text records (each once), and

@@ -108,7 +108,7 @@ TEST_F(PlavoraLoadingTest, StoredSinglePartsAreRebuiltByteForByteWhenAProjectIsO
 
     FakeDocument reopened;
     application.Loading = &reopened;
-    ASSERT_EQ(ReadProjectFile(file, reopened.Project), 1);
+    ASSERT_EQ(ReadProjectFile(file, reopened.Project, {}), 1);
     ASSERT_EQ(reopened.Project.Renumber(1, ExeRegistry()), 1);
     application.Loading = nullptr;
     ASSERT_EQ(reopened.Project.GetCount(), 2u);
