@@ -74,7 +74,8 @@ protected:
     platform::StringTable strings = combination::MakePlavoraStrings();
     combination::CKatalog katalog{strings};
     TestPartPrices prices{katalog.GetFile()};
-    combination::CExeFunctions exe;
+    std::vector<std::uint32_t> externalPrices;
+    combination::CExeFunctions exe{katalog, externalPrices, strings};
     combination::CUserSettings settings{strings};
     combination::KombinationDefaults defaults{11, 11, combination::Vertical, 2};
     combination::PageContext context{katalog, strings, prices, exe, defaults, settings, {}};
