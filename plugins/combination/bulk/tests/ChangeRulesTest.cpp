@@ -132,7 +132,7 @@ protected:
         return segments;
     }
 
-    CKombination kombination{katalog, strings, prices};
+    CKombination kombination{katalog, strings, exe};
 };
 
 ChangeRule Rule(int type, std::vector<std::int32_t> devices)
