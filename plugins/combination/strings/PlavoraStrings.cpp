@@ -51,6 +51,7 @@ platform::StringTable MakePlavoraStrings()
         {PlavoraString::PriceListMissing, "Externe Preisdatei konnte nicht geöffnet werden"},
         {PlavoraString::PricesMissing, "%d Artikel sind nicht in der externen Preisliste enthalten. Für diese "
                                        "werden die internen Listenpreise verwendet"},
+        {PlavoraString::ChangeFunctionsMissing, "Datei changefunctions.txt konnte nicht geöffnet werden"},
         {PlavoraString::IntegratedFrame, "Gerät mit integriertem Rahmen"},
         {PlavoraString::OnlyPossibleIn, "Nur möglich in:"},
         {PlavoraString::PictureColourDiffers, "(Farbe abw.)"},

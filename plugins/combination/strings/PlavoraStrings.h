@@ -50,6 +50,7 @@ inline constexpr int SettingsMissing = 4050;        // the settings file cannot 
 inline constexpr int SettingsDamaged = 4051;        // the settings file is of another kind or version; with its path
 inline constexpr int PriceListMissing = 4053;       // the external price list cannot be opened
 inline constexpr int PricesMissing = 4054;          // articles without an external price; with their count
+inline constexpr int ChangeFunctionsMissing = 4055; // the rules file of the function change cannot be opened
 inline constexpr int IntegratedFrame = 4059;        // "Gerät mit integriertem Rahmen"
 inline constexpr int OnlyPossibleIn = 4060;         // heading of the programmes that offer a device
 inline constexpr int PictureColourDiffers = 4061;
