@@ -11,6 +11,7 @@
 #include "plugins/combination/functions/KombinationStatus.h"
 #include "plugins/combination/messages/PlavoraMessages.h"
 #include "plugins/combination/pages/ControlViews.h"
+#include "plugins/combination/pages/FormatCombos.h"
 #include "plugins/combination/pages/KombinationPageView.h"
 #include "plugins/combination/pages/TemplateText.h"
 #include "plugins/combination/pictures/Katalog.h"
@@ -23,9 +24,6 @@ namespace {
 constexpr int kFrameSlot = 0;
 // The frame slot's extras mask with the label field ticked.
 constexpr std::int32_t kLabelField = 1;
-
-constexpr int kVerticalIndex = 0;
-constexpr int kHorizontalIndex = 1;
 
 } // namespace
 
@@ -53,14 +51,9 @@ void CKombinationPageController::Start()
 {
     const platform::StringTable& strings = m_context.Strings;
     IComboView& format = m_view.Format();
-    format.Clear();
-    format.AddItem(strings.Get(PlavoraString::OneGang));
-    for (int gangs = 2; gangs <= CKombination::MaxGangs; ++gangs)
-        format.AddItem(FormatText(strings.Get(PlavoraString::Gangs), gangs));
+    FillFormatCombo(format, strings);
     IComboView& orientation = m_view.Ausrichtung();
-    orientation.Clear();
-    orientation.AddItem(strings.Get(PlavoraString::Vertical));
-    orientation.AddItem(strings.Get(PlavoraString::Horizontal));
+    FillAusrichtungCombo(orientation, strings);
 
     const CSaveContext& save = m_context.Exe.Context;
     if (save.SaveMode == SaveMode::Replace)

@@ -6,9 +6,9 @@
 
 namespace combination {
 
-std::vector<PartRow> BuildPartRows(const UnitDataArray& parts, int priceMode)
+std::vector<EinzelteileRow> BuildEinzelteileRows(const UnitDataArray& parts, int priceMode)
 {
-    std::vector<PartRow> rows;
+    std::vector<EinzelteileRow> rows;
     rows.reserve(parts.size());
     for (const UnitData& part : parts) {
         std::string price;
