@@ -2,6 +2,8 @@
 
 #include "platform/CodePage.h"
 
+#include <QStringList>
+
 namespace platform {
 
 QString FromAnsi(std::string_view ansi)
@@ -14,6 +16,16 @@ std::string ToAnsi(const QString& text)
 {
     return AnsiFromUtf16(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
                                              static_cast<std::size_t>(text.size())));
+}
+
+QString QtFileFilter(const std::string& framework)
+{
+    const QStringList parts = FromAnsi(framework).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        if (!parts[i].isEmpty())
+            filters.append(parts[i]);
+    return filters.join(QStringLiteral(";;"));
 }
 
 } // namespace platform

@@ -12,4 +12,7 @@ namespace platform {
 PLATFORM_API QString FromAnsi(std::string_view ansi);
 PLATFORM_API std::string ToAnsi(const QString& text);
 
+// A file filter in the framework's form ("Text (*.txt)|*.txt|...||") as the Qt file dialogs take it.
+PLATFORM_API QString QtFileFilter(const std::string& framework);
+
 } // namespace platform

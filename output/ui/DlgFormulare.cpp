@@ -58,7 +58,7 @@ QLineEdit* MakeEdit(const std::string& text, int id, QWidget* parent)
 std::optional<std::filesystem::path> AskTemplate(const std::filesystem::path& formsFolder, bool save)
 {
     QFileDialog dialog(platform::DialogParent(), QString(), QString::fromStdString(formsFolder.string()),
-                       QtFileFilter(LoadMainString(4007)));
+                       platform::QtFileFilter(LoadMainString(4007)));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save)

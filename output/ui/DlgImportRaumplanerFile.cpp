@@ -31,7 +31,7 @@ QLabel* Explanation(const char* text, QWidget* parent)
 std::optional<std::filesystem::path> DlgRaumplanerFileAsker::AskRaumplanerFile()
 {
     QFileDialog dialog(platform::DialogParent(), QString::fromUtf8("Öffnen"), QString(),
-                       QtFileFilter("XML-Datei (*.xml)|*.xml|Alle Dateien (*.*)|*.*||"));
+                       platform::QtFileFilter("XML-Datei (*.xml)|*.xml|Alle Dateien (*.*)|*.*||"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("xml"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

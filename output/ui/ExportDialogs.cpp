@@ -115,20 +115,10 @@ void CDlgExportGaeb::accept()
         QDialog::accept();
 }
 
-QString QtFileFilter(const std::string& framework)
-{
-    const QStringList parts = platform::FromAnsi(framework).split(QLatin1Char('|'));
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        if (!parts[i].isEmpty())
-            filters.append(parts[i]);
-    return filters.join(QStringLiteral(";;"));
-}
-
 std::optional<std::filesystem::path> DlgExportFileAsker::AskExportFile(const ExportFileRequest& request)
 {
     QFileDialog dialog(platform::DialogParent(), QString::fromUtf8("Speichern unter"), QDir::currentPath(),
-                       QtFileFilter(LoadMainString(request.FilterStringId)));
+                       platform::QtFileFilter(LoadMainString(request.FilterStringId)));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QString::fromStdString(request.DefaultExtension));
     dialog.selectFile(platform::FromAnsi(LoadMainString(4005)));

@@ -59,6 +59,3 @@ class DlgExportFileAsker : public ExportFileAsker {
 public:
     std::optional<std::filesystem::path> AskExportFile(const ExportFileRequest& request) override;
 };
-
-// A filter of a main string in the framework's form ("Text (*.txt)|*.txt|...||") as the Qt file dialogs take it.
-QString QtFileFilter(const std::string& framework);

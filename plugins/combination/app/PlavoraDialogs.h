@@ -10,6 +10,7 @@ namespace combination {
 namespace MainDialogPage {
 inline constexpr int Kombination = 0; // combinations and complete devices
 inline constexpr int Einzelteile = 1; // catalogue single parts
+inline constexpr int Einstellungen = 2; // the settings, never opened first
 } // namespace MainDialogPage
 
 // What the main dialog opens on: a new position, or a stored one loaded into its page.

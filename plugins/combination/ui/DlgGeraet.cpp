@@ -12,6 +12,7 @@
 #include "plugins/combination/strings/PlavoraStrings.h"
 #include "plugins/combination/ui/DlgSofortSpeichern.h"
 #include "plugins/combination/ui/DrawingView.h"
+#include "plugins/combination/ui/ListColumns.h"
 #include "plugins/combination/ui/PartPictureList.h"
 #include "plugins/combination/ui/TreeIcons.h"
 
@@ -417,10 +418,7 @@ void CDlgGeraet::resizeEvent(QResizeEvent* event)
 
 void CDlgGeraet::SizePartColumns()
 {
-    const std::vector<int>& percent = m_context.Settings.Columns[kPartColumnsSection];
-    const int width = m_parts->viewport()->width();
-    for (std::size_t i = 0; i < percent.size() && static_cast<int>(i) < m_parts->columnCount(); ++i)
-        m_parts->setColumnWidth(static_cast<int>(i), percent[i] * width / 100);
+    SizeColumnsInPercent(*m_parts, m_context.Settings.Columns[kPartColumnsSection]);
 }
 
 } // namespace combination

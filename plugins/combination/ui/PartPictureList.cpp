@@ -3,25 +3,13 @@
 #include "platform/QtText.h"
 #include "plugins/combination/pages/PartPictures.h"
 #include "plugins/combination/pictures/Katalog.h"
+#include "plugins/combination/ui/CatalogImage.h"
 
 #include <QImage>
 #include <QPixmap>
 #include <QStyle>
 
 namespace combination {
-
-namespace {
-
-const char* FormatOf(int type)
-{
-    switch (type) {
-    case JpegPicture: return "JPG";
-    case PngPicture: return "PNG";
-    default: return nullptr;
-    }
-}
-
-} // namespace
 
 CPartPictureList::CPartPictureList(const CKatalog& katalog, const platform::StringTable& strings, QWidget* parent)
     : QListWidget(parent), m_katalog(katalog), m_strings(strings)
@@ -49,10 +37,7 @@ void CPartPictureList::FillPictureList(const std::vector<std::string>& keys)
     clear();
     const QString placeholder = QString::fromStdString(m_katalog.GetPlaceholderPath().string());
     for (const PartPicture& picture : CollectPartPictures(m_katalog, m_strings, keys)) {
-        QImage image;
-        if (!picture.Bytes.empty())
-            image.loadFromData(reinterpret_cast<const uchar*>(picture.Bytes.data()),
-                               static_cast<int>(picture.Bytes.size()), FormatOf(picture.Type));
+        QImage image = DecodeCatalogPicture(picture.Bytes, picture.Type);
         const bool placeholderShown = image.isNull();
         if (placeholderShown)
             image.load(placeholder, "PNG");

@@ -3,7 +3,12 @@
 #include "platform/QtText.h"
 #include "plugins/combination/pictures/Katalog.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
+#include "plugins/combination/ui/DlgEinzelteile.h"
+#include "plugins/combination/ui/DlgPreise.h"
+#include "plugins/combination/ui/DlgSubEinstellungen.h"
+#include "plugins/combination/ui/DlgSubEinzelteile.h"
 #include "plugins/combination/ui/DlgSubKombination.h"
+#include "plugins/combination/ui/DlgVorlagen.h"
 #include "plugins/combination/ui/DlgTab.h"
 
 namespace combination {
@@ -15,21 +20,54 @@ constexpr std::int32_t kApplicationNameText = 1;
 
 } // namespace
 
+CQtPlavoraDialogs::CQtPlavoraDialogs(const PageContext& context, const CColorScheme& scheme)
+    : m_context(context), m_scheme(scheme)
+{
+    KombinationPageDialogs.Prices = [this](CKombination& copy, QWidget* parent) {
+        CDlgPreise dialog(m_context, m_scheme, copy, parent);
+        dialog.exec();
+    };
+    KombinationPageDialogs.Parts = [this](const UnitDataArray& parts, QWidget* parent) {
+        CDlgEinzelteile dialog(m_context, m_scheme, parts, parent);
+        dialog.exec();
+    };
+    KombinationPageDialogs.Templates = [this](const std::string& current, std::string& chosen, QWidget* parent) {
+        CDlgVorlagen dialog(m_scheme, m_context.Strings, m_context.Settings, current, parent);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        chosen = dialog.Chosen();
+        return true;
+    };
+}
+
 bool CQtPlavoraDialogs::RunMainDialog(const MainDialogRequest& request)
 {
     std::string title;
     m_context.Katalog.GetFile().GetText(kApplicationNameText, title);
     CDlgTab dialog(m_scheme, platform::FromAnsi(title), PlugInDialogParent());
-    auto* kombination = new CDlgSubKombination(m_context, m_scheme, KombinationPageDialogs,
-                                               [&dialog](int result) { dialog.CloseWithResult(result); }, &dialog);
+    const auto close = [&dialog](int result) { dialog.CloseWithResult(result); };
+    auto* kombination = new CDlgSubKombination(m_context, m_scheme, KombinationPageDialogs, close, &dialog);
+    auto* einzelteile = new CDlgSubEinzelteile(m_context, m_scheme, close, &dialog);
+    auto* einstellungen = new CDlgSubEinstellungen(m_context, m_scheme, close, &dialog);
     if (request.Editing) {
-        if (request.InitialPage != MainDialogPage::Kombination || request.KombinationData == nullptr ||
-            !kombination->Load(*request.KombinationData, request.Amount, request.ManualNrFlag, request.ManualNr))
+        if (request.InitialPage == MainDialogPage::Kombination) {
+            if (request.KombinationData == nullptr ||
+                !kombination->Load(*request.KombinationData, request.Amount, request.ManualNrFlag, request.ManualNr))
+                return false;
+        } else if (request.InitialPage == MainDialogPage::Einzelteile) {
+            einzelteile->Load(request.ArticleNr, request.Amount, request.ManualNrFlag, request.ManualNr);
+        } else {
             return false;
+        }
     }
-    dialog.AddPage(MainDialogPage::Kombination, kombination,
-                   platform::FromAnsi(m_context.Strings.Get(PlavoraString::TabKombination)));
+    const platform::StringTable& strings = m_context.Strings;
+    dialog.AddPage(MainDialogPage::Kombination, kombination, platform::FromAnsi(strings.Get(PlavoraString::TabKombination)));
+    dialog.AddPage(MainDialogPage::Einzelteile, einzelteile, platform::FromAnsi(strings.Get(PlavoraString::TabEinzelteile)));
+    dialog.AddPage(MainDialogPage::Einstellungen, einstellungen,
+                   platform::FromAnsi(strings.Get(PlavoraString::TabEinstellungen)));
     kombination->Start();
+    einzelteile->Start();
+    einstellungen->Start();
     dialog.SelectPage(request.InitialPage);
     dialog.exec();
     return true;

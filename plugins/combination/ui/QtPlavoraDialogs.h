@@ -11,7 +11,7 @@ namespace combination {
 // The plug-in's dialogs on Qt, modal over the host's window.
 class CQtPlavoraDialogs : public IPlavoraDialogs {
 public:
-    CQtPlavoraDialogs(const PageContext& context, const CColorScheme& scheme) : m_context(context), m_scheme(scheme) {}
+    CQtPlavoraDialogs(const PageContext& context, const CColorScheme& scheme);
 
     // The main dialog 9000 with its pages; false, unshown, when the stored position cannot be loaded.
     bool RunMainDialog(const MainDialogRequest& request) override;

@@ -14,12 +14,16 @@
 // The user's moves on the plug-in's widgets, for the offscreen tests.
 namespace uidriver {
 
+// The pages of the main dialog share control ids: the child on the page shown comes first.
 template <typename T>
 T* Find(QWidget& parent, const char* name)
 {
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
+    const QList<T*> children = parent.findChildren<T*>(QString::fromLatin1(name));
+    EXPECT_FALSE(children.isEmpty()) << name;
+    for (T* child : children)
+        if (child->isVisible())
+            return child;
+    return children.isEmpty() ? nullptr : children.front();
 }
 
 // Chooses an entry of a combo box as the user does, which reports it through activated.
