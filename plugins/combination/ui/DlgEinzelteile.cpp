@@ -40,7 +40,7 @@ CDlgEinzelteile::CDlgEinzelteile(const PageContext& context, const CColorScheme&
     list->SetColorScheme(&scheme);
     SetUpListColumns(*list, context.Strings, kColumns);
     FillListRows(*list, BuildEinzelteileRows(parts, context.Exe.GetPriceMode()), kColumns);
-    list->setMinimumSize(520, 300);
+    list->setMinimumSize(680, 320);
     m_pictures->setObjectName(QStringLiteral("List9070"));
     m_pictures->setFixedWidth(kPictureListWidth);
 

@@ -80,15 +80,11 @@ CDlgSubEinzelteile::CDlgSubEinzelteile(const PageContext& context, const CColorS
             Guarded([this] { m_controller.OnFolderSelected(); });
     });
 
-    auto* strukturRow = new QHBoxLayout;
-    strukturRow->addWidget(m_tree, 2);
-    strukturRow->addWidget(m_folderList, 5);
-    auto* lists = new QVBoxLayout;
-    lists->addWidget(m_list, 1);
-    lists->addLayout(strukturRow, 1);
-
+    // One view at a time: the list of all articles, or the tree with the selected folder's list.
     auto* main = new QHBoxLayout;
-    main->addLayout(lists, 1);
+    main->addWidget(m_list, 8);
+    main->addWidget(m_tree, 3);
+    main->addWidget(m_folderList, 5);
     main->addWidget(MakeSidePanel());
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(main, 1);
@@ -97,7 +93,7 @@ CDlgSubEinzelteile::CDlgSubEinzelteile(const PageContext& context, const CColorS
 
 QTreeView* CDlgSubEinzelteile::NewArticleList(CArticleListModel* model, const char* name)
 {
-    auto* list = new QTreeView(this);
+    auto* list = new CPercentColumnsView(m_context.Settings.Columns[kArticleColumnsSection], this);
     list->setObjectName(QString::fromLatin1(name));
     if (HasControlColours(&m_scheme)) {
         auto* header = new CColorHeaderCtrl(list);
@@ -290,12 +286,6 @@ void CDlgSubEinzelteile::ApplyColumnWidths()
     const std::vector<int>& percent = m_context.Settings.Columns[kArticleColumnsSection];
     SizeColumnsInPercent(*m_list, percent);
     SizeColumnsInPercent(*m_folderList, percent);
-}
-
-void CDlgSubEinzelteile::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    ApplyColumnWidths();
 }
 
 void CDlgSubEinzelteile::SetFolders(const std::vector<ArticleFolder>& folders)

@@ -65,9 +65,6 @@ public:
     void SetReplacing(const std::string& saveText) override;
     void Close(int result) override;
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     QTreeView* NewArticleList(CArticleListModel* model, const char* name);
     QWidget* MakeSidePanel();

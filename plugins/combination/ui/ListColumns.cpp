@@ -46,4 +46,15 @@ void CPercentColumnsList::resizeEvent(QResizeEvent* event)
     SizeColumnsInPercent(*this, m_percent);
 }
 
+CPercentColumnsView::CPercentColumnsView(const std::vector<int>& percent, QWidget* parent)
+    : QTreeView(parent), m_percent(percent)
+{
+}
+
+void CPercentColumnsView::resizeEvent(QResizeEvent* event)
+{
+    QTreeView::resizeEvent(event);
+    SizeColumnsInPercent(*this, m_percent);
+}
+
 } // namespace combination

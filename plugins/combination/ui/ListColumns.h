@@ -43,6 +43,18 @@ private:
     const std::vector<int>& m_percent;
 };
 
+// A list view over a model whose columns keep percentages of its visible width, as it is resized.
+class CPercentColumnsView : public QTreeView {
+public:
+    CPercentColumnsView(const std::vector<int>& percent, QWidget* parent);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    const std::vector<int>& m_percent;
+};
+
 // Replaces the list's rows; texts are Windows-1252.
 template <std::size_t N>
 void FillListRows(QTreeWidget& list, const std::vector<std::array<std::string, N>>& rows,

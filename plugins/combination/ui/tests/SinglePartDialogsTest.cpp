@@ -203,3 +203,41 @@ TEST_F(SinglePartDialogsTest, ACombinationIsKeptAsATemplateAndAppliedAgain)
     EXPECT_EQ(read.Templates[0].Name, "Flur Eingang");
     EXPECT_EQ(read.Templates[0].Text, "1;0;11;11;2;10000002;0;0;101;0;0;0;0;0");
 }
+
+TEST_F(SinglePartDialogsTest, PricesAndPartsOfTheCombinationAreListed)
+{
+    script.Then([&](QDialog& main) {
+        Choose(*Find<QComboBox>(main, "Combo1008"), QStringLiteral("1-fach"));
+        ClickAt(*Find<CDrawingView>(main, "Drawing"), 32, 76);
+        Click(main, "Button1039"); // Preise für alle Programme
+        Click(main, "Button1038"); // Einzelteile auflisten
+        Click(main, "Button2");
+    });
+    script.Then([&](QDialog& geraet) {
+        SelectTreeItem(*Find<QTreeWidget>(geraet, "Tree1013"), QStringLiteral("Aus-/Wechselschalter"));
+        Click(geraet, "Button1006");
+    });
+    script.Then([&](QDialog& preise) {
+        auto* list = Find<QTreeWidget>(preise, "List9021");
+        ASSERT_GE(list->topLevelItemCount(), 2);
+        // The first pair, then the same programme and insert colour with the next frame: only its frame shows.
+        EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Linea"));
+        EXPECT_EQ(list->topLevelItem(1)->text(0), QString());
+        EXPECT_FALSE(list->topLevelItem(0)->text(3).isEmpty());
+        SaveScreenshot(preise, "preise");
+        Click(preise, "Button2");
+    });
+    script.Then([&](QDialog& teile) {
+        auto* list = Find<QTreeWidget>(teile, "List1001");
+        ASSERT_GE(list->topLevelItemCount(), 2);
+        QStringList numbers;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            numbers << list->topLevelItem(i)->text(1);
+        EXPECT_TRUE(numbers.contains(QStringLiteral("OX 2001 00")));
+        SaveScreenshot(teile, "einzelteile_dialog");
+        Click(teile, "Button2");
+    });
+    ASSERT_TRUE(dialogs.RunMainDialog({}));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(script.Unscripted(), 0);
+}
