@@ -36,7 +36,7 @@ void AppendList(std::string& message, const std::string& heading, const std::vec
 
 CGeraetController::CGeraetController(CKombination& kombination, int segment, const ProgrammeEntry& entry,
                                      const CKatalog& katalog, const platform::StringTable& strings,
-                                     IPartPrices& prices, CExeFunctions& exe, IGeraetView& view)
+                                     CExeFunctions& exe, IGeraetView& view)
     : m_kombination(kombination),
       m_segment(segment),
       m_entry(entry),
@@ -45,7 +45,7 @@ CGeraetController::CGeraetController(CKombination& kombination, int segment, con
       m_strings(strings),
       m_exe(exe),
       m_view(view),
-      m_check(katalog.GetFile(), strings, prices)
+      m_check(katalog.GetFile(), strings, exe)
 {
 }
 
@@ -330,10 +330,11 @@ CSegment CGeraetController::UpdateParts()
         const SegmentTexts& built = m_check.GetTexts();
         const bool prices = m_exe.GetPriceMode() != 0;
         const std::string programme = ProgrammeText(m_entry);
-        for (const PartRecord& part : built.Parts) {
-            rows.push_back({part.ArticleNr, m_katalog.GetArticleDescription(part.Text, part.ExtraTextOffset),
+        for (const PricedArticle& part : built.Parts) {
+            const ArticleRecord& article = part.Article;
+            rows.push_back({article.ArticleNr, m_katalog.GetArticleDescription(article.Text, article.ExtraTextOffset),
                             programme, prices ? platform::FormatFixed(part.Price, 2) : std::string()});
-            keys.push_back(part.ArticleNr);
+            keys.push_back(article.ArticleNr);
         }
         for (const auto* list : {&built.NewProperties, &built.SetProperties, &built.Descriptions, &built.FurtherTexts})
             texts.insert(texts.end(), list->begin(), list->end());

@@ -32,8 +32,8 @@ struct DeviceTreeItem;
 class CGeraetController {
 public:
     CGeraetController(CKombination& kombination, int segment, const ProgrammeEntry& entry,
-                      const CKatalog& katalog, const platform::StringTable& strings, IPartPrices& prices,
-                      CExeFunctions& exe, IGeraetView& view);
+                      const CKatalog& katalog, const platform::StringTable& strings, CExeFunctions& exe,
+                      IGeraetView& view);
 
     // Fills the controls when the dialog opens.
     void Start();

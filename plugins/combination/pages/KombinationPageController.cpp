@@ -32,7 +32,7 @@ constexpr int kHorizontalIndex = 1;
 CKombinationPageController::CKombinationPageController(const PageContext& context, IKombinationPageView& view)
     : m_context(context),
       m_view(view),
-      m_kombination(context.Katalog, context.Strings, context.Prices),
+      m_kombination(context.Katalog, context.Strings, context.Exe),
       m_selector(context.Katalog.GetFile())
 {
 }
@@ -254,7 +254,7 @@ void CKombinationPageController::OnPreise()
 {
     Refresh();
     CMemStream data;
-    CKombination copy(m_context.Katalog, m_context.Strings, m_context.Prices);
+    CKombination copy(m_context.Katalog, m_context.Strings, m_context.Exe);
     if (!m_kombination.WriteData(data)) {
         PlavoraError(__FILE_NAME__, __LINE__);
         return;

@@ -11,14 +11,12 @@ namespace combination {
 class CExeFunctions;
 class CKatalog;
 class CUserSettings;
-class IPartPrices;
 struct KombinationDefaults;
 
 // What the plug-in's pages and dialogs work with, all owned by the plug-in for its life.
 struct PageContext {
     const CKatalog& Katalog;
     const platform::StringTable& Strings;
-    IPartPrices& Prices;
     CExeFunctions& Exe;
     // Where a new combination starts; each combination saved on the combination page becomes it.
     KombinationDefaults& Defaults;

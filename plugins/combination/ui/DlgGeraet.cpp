@@ -50,7 +50,7 @@ CDlgGeraet::CDlgGeraet(const PageContext& context, const CColorScheme& scheme, C
       m_property2(NewCombo("Combo1158", &CGeraetController::OnProperty2Changed)),
       m_property1View(*m_property1),
       m_property2View(*m_property2),
-      m_controller(kombination, segment, entry, context.Katalog, context.Strings, context.Prices, context.Exe, *this)
+      m_controller(kombination, segment, entry, context.Katalog, context.Strings, context.Exe, *this)
 {
     setObjectName(QStringLiteral("Dialog9008"));
     const platform::StringTable& strings = context.Strings;

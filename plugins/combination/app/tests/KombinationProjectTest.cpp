@@ -5,7 +5,7 @@
 #include "core/hostfunctions/HostFunctions.h"
 #include "core/hostfunctions/tests/FakeHost.h"
 #include "core/position/PositionData.h"
-#include "core/projectfile/ProjectFile.h"
+#include "core/projectfile/tests/ReopenProject.h"
 #include "core/settings/tests/TempFolder.h"
 #include "core/stream/MemStream.h"
 #include "demo/catalog/CatalogWriter.h"
@@ -198,13 +198,8 @@ TEST_F(KombinationProjectTest, SavedRebuiltAndReopenedUnchanged)
     ASSERT_EQ(page.saved, 1);
     EXPECT_NE(Position(3), edited);
 
-    CMemStream file;
-    ASSERT_EQ(WriteProjectFile(document.Project, file), 1);
     FakeDocument reopened;
-    application.Loading = &reopened;
-    ASSERT_EQ(ReadProjectFile(file, reopened.Project, {}), 1);
-    ASSERT_EQ(reopened.Project.Renumber(1, ExeRegistry()), 1);
-    application.Loading = nullptr;
+    ASSERT_TRUE(SaveAndReopen(document.Project, application, reopened));
     ASSERT_EQ(reopened.Project.GetCount(), document.Project.GetCount());
     for (std::size_t i = 0; i < document.Project.GetCount(); ++i)
         EXPECT_EQ(BytesOf(reopened.Project.GetPosition(i)->Data), Position(i)) << i;

@@ -34,7 +34,7 @@ protected:
     CGeraetController& Open(int segment)
     {
         const ProgrammeEntry* entry = Catalog().GetProgramme(kombination.GetInsertProgramme());
-        controller.emplace(kombination, segment, *entry, katalog, strings, prices, exe, view);
+        controller.emplace(kombination, segment, *entry, katalog, strings, exe, view);
         controller->Start();
         return *controller;
     }
@@ -46,7 +46,7 @@ protected:
         return texts;
     }
 
-    CKombination kombination{katalog, strings, prices};
+    CKombination kombination{katalog, strings, exe};
     FakeGeraetView view;
     std::optional<CGeraetController> controller;
 };

@@ -19,7 +19,7 @@ protected:
     }
     static std::vector<int> Corners(const DluRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
 
-    CKombination kombination{katalog, strings, prices};
+    CKombination kombination{katalog, strings, exe};
 };
 
 } // namespace

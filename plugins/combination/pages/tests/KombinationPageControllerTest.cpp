@@ -25,7 +25,7 @@ protected:
     // Stored combination data of a new controller's combination after the setup.
     void Store(const std::function<void(CKombination&)>& setup, CMemStream& data)
     {
-        CKombination kombination(katalog, strings, prices);
+        CKombination kombination(katalog, strings, exe);
         setup(kombination);
         kombination.Evaluate();
         ASSERT_TRUE(kombination.WriteData(data));

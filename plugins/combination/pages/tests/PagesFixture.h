@@ -31,6 +31,8 @@ protected:
         PriceMode() = 1;
         ExeRegistry().RegisterExeFunction(HostFunction::PlugInTyp, HostFunction::PlugInNr,
                                           HostFunction::PriceModeAccess, &AnswerPriceMode);
+        ExeRegistry().RegisterExeFunction(HostFunction::PlugInTyp, HostFunction::PlugInNr, HostFunction::GetUnitPrice,
+                                          &TenfoldUnitPrice);
     }
 
     static int& PriceMode()
@@ -73,10 +75,9 @@ protected:
     platform::ScriptedMessages messages;
     platform::StringTable strings = combination::MakePlavoraStrings();
     combination::CKatalog katalog{strings};
-    TestPartPrices prices{katalog.GetFile()};
     std::vector<std::uint32_t> externalPrices;
     combination::CExeFunctions exe{katalog, externalPrices, strings};
     combination::CUserSettings settings{strings};
     combination::KombinationDefaults defaults{11, 11, combination::Vertical, 2};
-    combination::PageContext context{katalog, strings, prices, exe, defaults, settings, {}};
+    combination::PageContext context{katalog, strings, exe, defaults, settings, {}};
 };
