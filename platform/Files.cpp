@@ -111,12 +111,20 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path)
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes)
 {
+    return WriteFileAtomic(path, std::span<const std::string_view>(&bytes, 1));
+}
+
+bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::string_view> pieces)
+{
     std::filesystem::path temporary;
     FileDescriptor file(CreateTemporaryBeside(path, temporary));
     if (file.Get() < 0)
         return false;
     CopyMode(path, file.Get());
-    const bool written = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
+    bool written = true;
+    for (const std::string_view piece : pieces)
+        written = written && WriteAll(file.Get(), piece);
+    written = written && ::fsync(file.Get()) == 0;
     if (!file.Close() || !written || ::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;

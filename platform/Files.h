@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ PLATFORM_API std::optional<std::string> ReadWholeFile(const std::filesystem::pat
 // Writes to a temporary file in the same folder, flushes and renames it over the target.
 // False when anything fails; the old file then stays as it was.
 PLATFORM_API bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+// The same for a file whose bytes lie in several pieces, written one after the other.
+PLATFORM_API bool WriteFileAtomic(const std::filesystem::path& path, std::span<const std::string_view> pieces);
 // folder/name when it exists; else the entry of folder whose name equals name ignoring case;
 // else folder/name unchanged. The name is Windows-1252 like every text of the core.
 PLATFORM_API std::filesystem::path FindFileNoCase(const std::filesystem::path& folder, std::string_view name);

@@ -5,10 +5,12 @@
 #include "core/document/PriceDisplayMode.h"
 #include "core/document/ProjectDialogs.h"
 #include "core/document/ProjectParts.h"
+#include "core/legacy/LegacyTables.h"
 #include "core/prices/PriceCalculation.h"
 #include "core/printdata/PriceDisplay.h"
 #include "core/projectfile/ProjectFile.h"
 #include "core/settings/ProgramSettings.h"
+#include "core/settings/SettingsFile.h"
 #include "core/stream/MemStream.h"
 #include "core/strings/ErrorMessage.h"
 #include "core/strings/MainStrings.h"
@@ -44,6 +46,12 @@ private:
     DocumentHost& m_host;
 };
 
+// The conversion tables of old project files lie in the program data folder, beside the program settings.
+std::filesystem::path LegacyTablesPath(const CProgramSettings& settings)
+{
+    return ProgramDataFile(settings.FilePath().parent_path(), LegacyTablesFileName);
+}
+
 } // namespace
 
 CPlavoraExeDoc::CPlavoraExeDoc(DocumentHost& host) : m_host(host) {}
@@ -68,7 +76,7 @@ bool CPlavoraExeDoc::OnOpenDocument(const std::filesystem::path& path)
         }
         SetModifiedFlag();
         m_priceDisplayMode = m_host.ProgramSettings().StandardPriceMode;
-        if (!ReadProjectFile(stream, m_project))
+        if (!ReadProjectFile(stream, m_project, LegacyTablesPath(m_host.ProgramSettings())))
             return false;
         m_modified = false;
         LoadingDocumentScope loading(m_host, *this);
@@ -135,6 +143,31 @@ void CPlavoraExeDoc::OnShowProjectParts()
         return;
     }
     m_host.Dialogs().ShowProjectParts(parts, !IsPriceShown(m_priceDisplayMode));
+}
+
+void CPlavoraExeDoc::OnExportText()
+{
+    m_host.Dialogs().ExportText(*this);
+}
+
+void CPlavoraExeDoc::OnExportGaeb()
+{
+    m_host.Dialogs().ExportGaeb(*this);
+}
+
+void CPlavoraExeDoc::OnExportExcel()
+{
+    m_host.Dialogs().ExportExcel(*this);
+}
+
+void CPlavoraExeDoc::OnImportRaumplaner()
+{
+    m_host.Dialogs().ImportRaumplaner();
+}
+
+void CPlavoraExeDoc::OnPrint(ProjectDialogs::PrintMode mode)
+{
+    m_host.Dialogs().PrintProject(*this, mode);
 }
 
 void CPlavoraExeDoc::AddView(DocumentView* view)

@@ -2,6 +2,9 @@
 
 #include "core/hostfunctions/HostDocument.h"
 #include "core/project/ProjectData.h"
+#include "output/template/PrintTemplate.h"
+
+#include "core/document/ProjectDialogs.h"
 
 #include <filesystem>
 #include <string>
@@ -36,6 +39,11 @@ public:
     void OnPriceDisplayMode();
     void OnToggleVat();
     void OnShowProjectParts();
+    void OnExportText();
+    void OnExportGaeb();
+    void OnExportExcel();
+    void OnPrint(ProjectDialogs::PrintMode mode);
+    void OnImportRaumplaner();
 
     // Views are not owned; a view removes itself before it goes.
     void AddView(DocumentView* view);
@@ -50,6 +58,8 @@ public:
     void SetPriceDisplayMode(int mode) override { m_priceDisplayMode = mode; }
 
     const CProjectData& ProjectData() const { return m_project; }
+    // The template of the form printed or exported last; every print and export refills it.
+    CPrintTemplate& PrintTemplate() { return m_printTemplate; }
     bool IsModified() const { return m_modified; }
     void ClearModifiedFlag() { m_modified = false; }
     // The file of the project; empty until it was opened or saved.
@@ -61,6 +71,7 @@ public:
 
 private:
     DocumentHost& m_host;
+    CPrintTemplate m_printTemplate;
     CProjectData m_project;
     int m_priceDisplayMode = 0;
     bool m_modified = false;

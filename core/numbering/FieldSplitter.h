@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-// Splits a line of the numbering dialog ("level;format;start;step;separator") into its fields.
+// Splits a line at ";" into its fields: the numbering dialog's "level;format;start;step;separator", and the
+// lines of the combination plug-in's semicolon-separated files.
 class CFieldSplitter {
 public:
     // The pieces between ';' characters in order; empty pieces count, so a text without ';' gives one field

@@ -20,15 +20,18 @@ std::string AnsiFromUtf16Text(std::string_view bytes)
 
 } // namespace
 
-int ReadFileAsText(const std::filesystem::path& path, std::string& text)
+int ReadFileAsText(const std::filesystem::path& path, std::string& text, UnopenedFile unopened)
 {
     if (path.empty()) {
         platform::ShowMessage("Keine Datei angegeben!");
         return 0;
     }
     const auto bytes = platform::ReadWholeFile(path);
-    if (!bytes)
+    if (!bytes) {
+        if (unopened == UnopenedFile::Reported)
+            platform::ShowMessage("Datei kann nicht ge\xF6" "ffnet werden!");
         return 0;
+    }
 
     const std::string_view content = *bytes;
     std::string converted;

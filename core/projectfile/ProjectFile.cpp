@@ -2,6 +2,7 @@
 
 #include "core/project/ProjectData.h"
 #include "core/projectfile/LegacyProject.h"
+#include "core/projectfile/ProjectFileChecks.h"
 #include "core/projectfile/ProjectFileFormat.h"
 #include "core/stream/DataBlock.h"
 #include "core/stream/MemStream.h"
@@ -26,13 +27,6 @@ constexpr int MsgChecksumAsk = 4033;
 constexpr std::size_t MinPositionBytes = 4;
 constexpr std::size_t MinRuleBytes = 5 * 4;
 
-int RefuseDamagedFile()
-{
-    platform::ShowMessage(LoadMainString(MsgFileDamaged), platform::MessageButtons::Ok,
-                          platform::MessageIcon::Error);
-    return 0;
-}
-
 bool ReadCount(CMemStream& stream, std::size_t minBytesEach, int& count)
 {
     return stream.ReadInt(count) && count >= 0 &&
@@ -48,12 +42,6 @@ bool ReadProjectTexts(CMemStream& stream, CProjectData& project)
             return false;
     }
     return true;
-}
-
-// Levels 1 to 3 exist; a damaged or foreign value falls back to the first.
-int ValidSellingLevel(int level)
-{
-    return level >= 1 && level <= 3 ? level : 1;
 }
 
 enum class ReadResult { Done, Damaged, OutOfMemory };
@@ -115,6 +103,18 @@ std::size_t ExpectedFileSize(const CProjectData& project)
 
 } // namespace
 
+int RefuseDamagedFile()
+{
+    platform::ShowMessage(LoadMainString(MsgFileDamaged), platform::MessageButtons::Ok,
+                          platform::MessageIcon::Error);
+    return 0;
+}
+
+int ValidSellingLevel(int level)
+{
+    return level >= 1 && level <= 3 ? level : 1;
+}
+
 int WriteProjectFile(const CProjectData& project, CMemStream& stream)
 {
     // Sized once for the whole file, so that a large project is not copied again and again while it grows;
@@ -156,7 +156,7 @@ int WriteProjectFile(const CProjectData& project, CMemStream& stream)
     return 1;
 }
 
-int ReadProjectFile(CMemStream& stream, CProjectData& project)
+int ReadProjectFile(CMemStream& stream, CProjectData& project, const std::filesystem::path& legacyTables)
 {
     project.RemoveAllPositions();
     project.NumberingScheme.Rules.clear();
@@ -168,7 +168,7 @@ int ReadProjectFile(CMemStream& stream, CProjectData& project)
     int signature = 0;
     stream.ReadInt(signature);
     if (signature == ProjectFileFormat::LegacySignature)
-        return ReadLegacyProject(stream, project);
+        return ReadLegacyProject(stream, project, legacyTables);
 
     if (std::memcmp(stream.GetBuffer(), ProjectFileFormat::Magic.data(), ProjectFileFormat::Magic.size()) == 0)
         return ReadProjectVersion1(stream, project);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 class CMemStream;
 class CProjectData;
 
@@ -11,9 +13,10 @@ class CProjectData;
 // Empties the stream and writes the whole file into it; 1.
 int WriteProjectFile(const CProjectData& project, CMemStream& stream);
 
-// Empties the project's positions and numbering rules, then reads the file by its kind. 1 read; 0 refused
-// after its message, or declined by the user. A refused project may be partly filled and is discarded.
-int ReadProjectFile(CMemStream& stream, CProjectData& project);
+// Empties the project's positions and numbering rules, then reads the file by its kind; a file of the previous
+// program version is converted after the tables of the given file. 1 read; 0 refused after its message, or
+// declined by the user. A refused project may be partly filled and is discarded.
+int ReadProjectFile(CMemStream& stream, CProjectData& project, const std::filesystem::path& legacyTables);
 
 // The reader of the current format, from the version on. Every count and size is checked against the bytes
 // that remain before anything is allocated from it; a file that does not hold what it declares is refused

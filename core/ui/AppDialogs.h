@@ -24,6 +24,8 @@ public:
     virtual bool EditDefaults(CProgramSettings& settings) = 0;
     // The form list.
     virtual void EditForms() = 0;
+    // The printer set-up that the next prints use.
+    virtual void SetUpPrinter() {}
     // A project file to open, the dialog starting in the folder; none when cancelled.
     virtual std::optional<std::filesystem::path> AskOpenFileName(const std::filesystem::path& folder) = 0;
     // The file to save a project as, offering the name (Windows-1252) in the folder; none when cancelled.

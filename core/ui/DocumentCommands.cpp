@@ -12,6 +12,12 @@ bool DocumentCommands::HandlesCommand(int id) const
     case CommandId::ProjectPartsMenu:
     case CommandId::PriceDisplayMode:
     case CommandId::ToggleVat:
+    case CommandId::ExportText:
+    case CommandId::ExportGaeb:
+    case CommandId::ExportExcel:
+    case CommandId::FilePrint:
+    case CommandId::FilePrintDirect:
+    case CommandId::FilePrintPreview:
         return true;
     default:
         return false;
@@ -34,6 +40,24 @@ bool DocumentCommands::OnCommand(int id)
         return true;
     case CommandId::ToggleVat:
         m_document.OnToggleVat();
+        return true;
+    case CommandId::ExportText:
+        m_document.OnExportText();
+        return true;
+    case CommandId::ExportGaeb:
+        m_document.OnExportGaeb();
+        return true;
+    case CommandId::ExportExcel:
+        m_document.OnExportExcel();
+        return true;
+    case CommandId::FilePrint:
+        m_document.OnPrint(ProjectDialogs::PrintMode::WithDialog);
+        return true;
+    case CommandId::FilePrintDirect:
+        m_document.OnPrint(ProjectDialogs::PrintMode::Direct);
+        return true;
+    case CommandId::FilePrintPreview:
+        m_document.OnPrint(ProjectDialogs::PrintMode::Preview);
         return true;
     default:
         return false;

@@ -4,7 +4,8 @@
 
 class CPlavoraExeDoc;
 
-// The commands that a project document carries: project information, parts list, price display and VAT.
+// The commands that a project document carries: project information, parts list, price display and VAT, the
+// exports and printing.
 class DocumentCommands : public CommandTarget {
 public:
     explicit DocumentCommands(CPlavoraExeDoc& document) : m_document(document) {}

@@ -1,15 +1,14 @@
 #include "core/ui/DocumentManager.h"
 
 #include "core/document/PlavoraExeDoc.h"
-#include "core/strings/MainStrings.h"
 #include "core/ui/ChildFrame.h"
 #include "core/ui/PlavoraExeApp.h"
 #include "core/ui/ProjectFileFilter.h"
 #include "core/ui/ProjectView.h"
 #include "core/ui/ProjectViewFactory.h"
 #include "core/ui/RecentFileList.h"
+#include "core/ui/SaveChangesQuestion.h"
 #include "platform/CodePage.h"
-#include "platform/Messages.h"
 
 #include <QMdiArea>
 
@@ -18,7 +17,6 @@
 
 namespace {
 
-constexpr int MsgSaveChanges = 61699;
 constexpr const char* UntitledName = "Projekt";
 
 std::string AnsiFileName(const std::filesystem::path& path)
@@ -122,17 +120,7 @@ bool DocumentManager::SaveModified(CPlavoraExeDoc& document)
         return true;
     const std::string name = document.GetPathName().empty() ? document.GetTitle()
                                                              : platform::AnsiFromUtf8(document.GetPathName().string());
-    std::string question = LoadMainString(MsgSaveChanges);
-    if (const std::size_t at = question.find("%1"); at != std::string::npos)
-        question.replace(at, 2, name);
-    switch (platform::ShowMessage(question, platform::MessageButtons::YesNoCancel, platform::MessageIcon::Warning)) {
-    case platform::MessageAnswer::Yes:
-        return OnFileSave(document);
-    case platform::MessageAnswer::No:
-        return true;
-    default:
-        return false;
-    }
+    return AskToSaveChanges(name, [&] { return OnFileSave(document); });
 }
 
 bool DocumentManager::SaveAllModified()

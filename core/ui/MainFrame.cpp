@@ -79,6 +79,10 @@ void CMainFrame::CreateMenus()
     m_projectMenu->addAction(AddCommand(CommandId::ProjectInfoMenu, Utf8("Projekt-Info...")));
     m_projectMenu->addAction(AddCommand(CommandId::ProjectPartsMenu, Utf8("Einzelteile anzeigen")));
     m_projectMenu->addSeparator();
+    m_projectMenu->addAction(AddCommand(CommandId::FilePrint, Utf8("&Drucken...\tStrg+P"), Utf8("Drucken")));
+    m_projectMenu->addAction(AddCommand(CommandId::FilePrintPreview, Utf8("Sei&tenansicht"), Utf8("Seitenansicht")));
+    m_projectMenu->addAction(AddCommand(CommandId::FilePrintSetup, Utf8("Drucker&einrichtung...")));
+    m_projectMenu->addSeparator();
     m_recentFilesEnd = m_projectMenu->addSeparator();
     m_projectMenu->addAction(AddCommand(CommandId::AppExit, Utf8("&Beenden")));
     connect(m_projectMenu, &QMenu::aboutToShow, this, [this] {
@@ -88,6 +92,15 @@ void CMainFrame::CreateMenus()
     Action(CommandId::FileNew)->setShortcut(QKeySequence::New);
     Action(CommandId::FileOpen)->setShortcut(QKeySequence::Open);
     Action(CommandId::FileSave)->setShortcut(QKeySequence::Save);
+    Action(CommandId::FilePrint)->setShortcut(QKeySequence::Print);
+
+    QMenu* exports = menuBar()->addMenu(Utf8("Exportieren"));
+    exports->addAction(AddCommand(CommandId::ExportText, Utf8("Text oder CSV...")));
+    exports->addAction(AddCommand(CommandId::ExportGaeb, Utf8("GAEB...")));
+    exports->addAction(AddCommand(CommandId::ExportExcel, Utf8("Excel XLS-Datei...")));
+
+    QMenu* imports = menuBar()->addMenu(Utf8("Importieren"));
+    imports->addAction(AddCommand(CommandId::ImportRaumplaner, Utf8("ELEKTRO+ Raumplaner")));
 
     QMenu* settings = menuBar()->addMenu(Utf8("Einstellungen"));
     settings->addAction(AddCommand(CommandId::SettingsAddresses, Utf8("Anschriften...")));

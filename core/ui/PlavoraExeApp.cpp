@@ -256,6 +256,7 @@ bool CPlavoraExeApp::HandlesCommand(int id) const
     case CommandId::SettingsAddresses:
     case CommandId::SettingsDefaults:
     case CommandId::SettingsForms:
+    case CommandId::FilePrintSetup:
     case CommandId::HelpDocument:
     case CommandId::StartScreen:
         return true;
@@ -308,6 +309,9 @@ bool CPlavoraExeApp::OnCommand(int id)
         break;
     case CommandId::SettingsForms:
         OnSettingsForms();
+        break;
+    case CommandId::FilePrintSetup:
+        m_dialogs.SetUpPrinter();
         break;
     case CommandId::HelpDocument:
         OnHelpDocument();

@@ -81,6 +81,8 @@ public:
     CProgramSettings& Settings() { return m_settings; }
     CDiscountSettings& Discounts() { return m_discounts; }
     const CPlugInManager& PlugIns() const { return m_plugIns; }
+    // The functions the plug-ins call, for the room-plan import, which calls them directly.
+    CHostFunctions& HostFunctions() { return m_hostFunctions; }
     RecentFileList& RecentFiles() { return m_recentFiles; }
     // Null before start-up created them and after ExitInstance.
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }

@@ -6,10 +6,21 @@
 #include "core/ui/DocumentManager.h"
 #include "core/ui/PlavoraExeApp.h"
 #include "core/ui/ProjectFileFilter.h"
+#include "output/forms/TemplateList.h"
+#include "core/settings/SettingsFile.h"
+#include "output/ui/DlgFormulare.h"
+#include "output/ui/DlgImportRaumplanerFile.h"
+#include "output/ui/DlgSpaltentypen.h"
+#include "output/ui/ExportDialogs.h"
+#include "output/ui/ProjectPrinter.h"
+#include "platform/Files.h"
+#include "xls/ui/DlgExportExcel.h"
 #include "platform/QtDialogParent.h"
 #include "platform/QtText.h"
 
 #include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -35,10 +46,37 @@ void RenumberChangedProject(CPlavoraExeApp& application, CProjectData& project)
     }
 }
 
+std::filesystem::path FormsFolder(const CPlavoraExeApp& application)
+{
+    return application.ProgramFolder() / platform::PathFromAnsi(application.Edition().FormsFolder);
+}
+
+ExportSource SourceOf(CPlavoraExeApp& application, CPlavoraExeDoc& document)
+{
+    return {document.ProjectData(), application.DiscountSettings(), application.ProgramSettings(),
+            document.PrintTemplate(), FormsFolder(application)};
+}
+
+template <typename ExportDialog>
+void RunExportDialog(CPlavoraExeApp& application, CPlavoraExeDoc& document)
+{
+    DlgColumnTypesAsker columnTypes(application.ColorScheme());
+    DlgExportFileAsker files;
+    ExportDialog dialog({SourceOf(application, document),
+                         CTemplateList::IniPath(application.ProgramFolder(), application.Edition()),
+                         application.ColorScheme(), columnTypes, files},
+                        platform::DialogParent());
+    dialog.exec();
+}
+
 } // namespace
+
+StandardDialogs::StandardDialogs() = default;
+StandardDialogs::~StandardDialogs() = default;
 
 void StandardDialogs::SetApplication(CPlavoraExeApp& application)
 {
+    m_application = &application;
     m_mainDialogs = std::make_unique<MainDialogs>(MainDialogs::Services{
         application.ColorScheme(), application.ProgramSettings(), application.ProgramFolder(), m_opener,
         [&application] { application.OnSettingsPrices(); },
@@ -65,7 +103,59 @@ bool StandardDialogs::EditDefaults(CProgramSettings& settings)
     return m_mainDialogs->EditDefaults(settings);
 }
 
-void StandardDialogs::EditForms() {}
+void StandardDialogs::EditForms()
+{
+    const TemplateFolders folders{FormsFolder(*m_application),
+                                  m_application->ProgramFolder() /
+                                      platform::PathFromAnsi(m_application->Edition().DesignerProgramName)};
+    DlgTemplateFileServices files;
+    CDlgPropertyFormulare dialog(CTemplateList::IniPath(m_application->ProgramFolder(), m_application->Edition()),
+                                 folders, files, m_application->ColorScheme(), platform::DialogParent());
+    dialog.exec();
+}
+
+void StandardDialogs::ExportText(CPlavoraExeDoc& document)
+{
+    RunExportDialog<CDlgExportText>(*m_application, document);
+}
+
+void StandardDialogs::ExportGaeb(CPlavoraExeDoc& document)
+{
+    RunExportDialog<CDlgExportGaeb>(*m_application, document);
+}
+
+void StandardDialogs::ExportExcel(CPlavoraExeDoc& document)
+{
+    RunExportDialog<CDlgExportExcel>(*m_application, document);
+}
+
+void StandardDialogs::PrintProject(CPlavoraExeDoc& document, PrintMode mode)
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    ProjectPrinter printer(CTemplateList::IniPath(m_application->ProgramFolder(), m_application->Edition()),
+                           m_application->ColorScheme(), *m_printer);
+    printer.Print(SourceOf(*m_application, document), mode, platform::DialogParent());
+}
+
+void StandardDialogs::ImportRaumplaner()
+{
+    const std::filesystem::path settingsFile = ProgramDataFile(
+        m_application->ProgramFolder() / platform::PathFromAnsi(m_application->Edition().ProgDataFolder),
+        "ImportElektroplus.xml");
+    DlgRaumplanerFileAsker files;
+    CDlgImportRaumplanerFile dialog({settingsFile, m_application->HostFunctions(), m_application->ColorScheme(), files},
+                                    platform::DialogParent());
+    dialog.exec();
+}
+
+void StandardDialogs::SetUpPrinter()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPageSetupDialog dialog(m_printer.get(), platform::DialogParent());
+    dialog.exec();
+}
 
 std::optional<std::filesystem::path> StandardDialogs::AskOpenFileName(const std::filesystem::path& folder)
 {

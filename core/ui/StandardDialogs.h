@@ -6,10 +6,11 @@
 
 #include <memory>
 
+class QPrinter;
+
 class CPlavoraExeApp;
 
-// The program's real dialogs, shown over the active window. The form list, which does not exist yet,
-// answers as if cancelled.
+// The program's real dialogs, shown over the active window.
 class StandardDialogs : public AppDialogs {
 public:
     // The application whose colour scheme, settings and commands the settings and project dialogs use;
@@ -28,8 +29,20 @@ public:
     bool EditProjectInfo(CProjectData& project) override;
     bool ChoosePriceDisplay(int& price, bool& withVat) override;
     void ShowProjectParts(const UnitDataArray& parts, bool hidePrices) override;
+    void ExportText(CPlavoraExeDoc& document) override;
+    void ExportGaeb(CPlavoraExeDoc& document) override;
+    void ExportExcel(CPlavoraExeDoc& document) override;
+    void PrintProject(CPlavoraExeDoc& document, PrintMode mode) override;
+    void SetUpPrinter() override;
+    void ImportRaumplaner() override;
+
+    StandardDialogs();
+    ~StandardDialogs() override;
 
 private:
     DesktopDocumentOpener m_opener;
     std::unique_ptr<MainDialogs> m_mainDialogs;
+    CPlavoraExeApp* m_application = nullptr;
+    // The printer set-up is kept from one print to the next.
+    std::unique_ptr<QPrinter> m_printer;
 };

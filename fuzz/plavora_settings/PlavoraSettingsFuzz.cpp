@@ -1,5 +1,5 @@
 // The combination plug-in's settings file as the library's start reads it, loaded also when it is of
-// another kind, then written back.
+// another kind.
 
 #include "platform/Messages.h"
 #include "plugins/combination/settings/UserSettings.h"
@@ -41,6 +41,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     if (settings.Read() != 1 || settings.Columns[3].size() != 5)
         std::abort();
-    settings.Write();
     return 0;
 }

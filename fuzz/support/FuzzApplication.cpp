@@ -4,6 +4,7 @@
 #include "core/dialogs/PartsListRows.h"
 #include "core/printdata/PrintDataBuilder.h"
 #include "fuzz/support/AnswerMessages.h"
+#include "fuzz/support/ScratchFolder.h"
 
 #include <filesystem>
 
@@ -23,6 +24,7 @@ FuzzApplication::FuzzApplication() : m_hostFunctions(*this, ExeRegistry())
 {
     AnswerMessagesWith(platform::MessageAnswer::Yes);
     m_settings.StandardPriceMode = kSellingPriceWithVat;
+    m_settings.SetLocation(ScratchFolder() / "ProgData", "Base.ini");
     m_discounts.Tax = 19.0;
     m_discounts.Currency = "EUR";
 

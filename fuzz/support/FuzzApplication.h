@@ -16,7 +16,8 @@
 
 // The main program as far as project documents need it: the host functions, then the title, text-line
 // and free-position plug-ins of the built program folder, loaded once per process in the program's order.
-// Prices are shown as selling prices with VAT; questions are answered Yes until a target says otherwise.
+// Prices are shown as selling prices with VAT; questions are answered Yes until a target says otherwise. Its
+// program data folder is ProgData in the scratch folder.
 class FuzzApplication : public DocumentHost, public HostApplication {
 public:
     static FuzzApplication& Instance();

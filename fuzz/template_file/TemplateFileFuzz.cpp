@@ -1,12 +1,14 @@
-// A print template file through both readers: the main program's (one question about ID and version) and the
-// designer's (two questions, every element given its font); then the designer writes what it read, and the
-// written file must read back with the same structure and fonts for all its texts.
+// A print template file through both readers: the main program's (one question about ID and version, then the
+// lookups that printing makes) and the designer's (two questions, every element given its font); then the
+// designer writes what it read, and the written file must read back with the same structure and fonts for all
+// its texts.
 
 #include "designer/document/LayoutorDoc.h"
 #include "designer/templatefile/TemplateFileReader.h"
 #include "fuzz/support/AnswerMessages.h"
 #include "fuzz/support/FuzzInput.h"
 #include "fuzz/support/ScratchFolder.h"
+#include "output/template/PrintTemplate.h"
 #include "platform/IniFile.h"
 
 #include <cstddef>
@@ -61,8 +63,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)answered;
     const auto input = WriteScratchFile("in.tp1", std::string_view(reinterpret_cast<const char*>(data), size));
 
-    TemplateFileContent printTemplate;
-    ReadTemplateFile(platform::IniFile(input), printTemplate, [](const TemplateHeader&) { return true; });
+    CPrintTemplate printTemplate;
+    if (printTemplate.ReadTemplate(input)) {
+        for (const TemplateRowDef& row : printTemplate.Rows) {
+            std::size_t index = 0;
+            Require(printTemplate.FindRowDefinition(row.PlugInTyp, row.PlugInPositionID, index, true) &&
+                        index < printTemplate.Rows.size(),
+                    "every row key of the file is found");
+            TemplateRect extent;
+            for (const TemplateRowText& text : row.Texts)
+                printTemplate.GetColumnRect(text.FromColumn, text.ToColumn, extent);
+            for (const TemplateRowLine& line : row.Lines)
+                printTemplate.GetColumnRect(line.FromColumn, line.ToColumn, extent);
+        }
+    }
 
     CLayoutorDoc document;
     if (!document.OnOpenDocument(input))

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -37,10 +38,20 @@ std::optional<int> TemplateIndex(std::string_view foldedName)
     return index;
 }
 
-bool ReadFlag(const platform::IniFile& file, const std::string& section, const char* key)
-{
-    return file.GetInt(section, key, 0) != 0;
-}
+// The options of a form, in the order the file lists them around PriceMode.
+struct FlagKey {
+    const char* key;
+    bool TemplateEntry::*flag;
+};
+constexpr FlagKey kOptionFlags[] = {{"PrintUnitsAsPositions", &TemplateEntry::PrintUnitsAsPositions},
+                                    {"AddSamePositions", &TemplateEntry::AddSamePositions},
+                                    {"NoUnderPos", &TemplateEntry::NoUnderPos}};
+constexpr FlagKey kClosingFlags[] = {{"EndNetto", &TemplateEntry::EndNetto},
+                                     {"EndTax", &TemplateEntry::EndTax},
+                                     {"EndBrutto", &TemplateEntry::EndBrutto},
+                                     {"EndText", &TemplateEntry::EndText},
+                                     {"EndPGSum", &TemplateEntry::EndPGSum},
+                                     {"EndPGSumWithTax", &TemplateEntry::EndPGSumWithTax}};
 
 TemplateEntry ReadEntry(const platform::IniFile& file, const std::string& section)
 {
@@ -48,16 +59,11 @@ TemplateEntry ReadEntry(const platform::IniFile& file, const std::string& sectio
     entry.Name = file.GetString(section, "Name", {}, kTextBuffer);
     entry.DocTitle = file.GetString(section, "DocTitle", {}, kTextBuffer);
     entry.TemplateIniPath = file.GetString(section, "TemplateIniPath", {}, kTextBuffer);
-    entry.PrintUnitsAsPositions = ReadFlag(file, section, "PrintUnitsAsPositions");
-    entry.AddSamePositions = ReadFlag(file, section, "AddSamePositions");
-    entry.NoUnderPos = ReadFlag(file, section, "NoUnderPos");
     entry.PriceMode = file.GetInt(section, "PriceMode", 1);
-    entry.EndNetto = ReadFlag(file, section, "EndNetto");
-    entry.EndTax = ReadFlag(file, section, "EndTax");
-    entry.EndBrutto = ReadFlag(file, section, "EndBrutto");
-    entry.EndText = ReadFlag(file, section, "EndText");
-    entry.EndPGSum = ReadFlag(file, section, "EndPGSum");
-    entry.EndPGSumWithTax = ReadFlag(file, section, "EndPGSumWithTax");
+    using Flags = std::span<const FlagKey>;
+    for (const Flags flags : {Flags(kOptionFlags), Flags(kClosingFlags)})
+        for (const FlagKey& flag : flags)
+            entry.*flag.flag = file.GetInt(section, flag.key, 0) != 0;
     return entry;
 }
 
@@ -66,16 +72,11 @@ void WriteEntry(platform::IniFile& file, const std::string& section, const Templ
     file.WriteString(section, "Name", entry.Name);
     file.WriteString(section, "DocTitle", entry.DocTitle);
     file.WriteString(section, "TemplateIniPath", entry.TemplateIniPath);
-    file.WriteInt(section, "PrintUnitsAsPositions", entry.PrintUnitsAsPositions);
-    file.WriteInt(section, "AddSamePositions", entry.AddSamePositions);
-    file.WriteInt(section, "NoUnderPos", entry.NoUnderPos);
+    for (const FlagKey& flag : kOptionFlags)
+        file.WriteInt(section, flag.key, entry.*flag.flag);
     file.WriteInt(section, "PriceMode", entry.PriceMode);
-    file.WriteInt(section, "EndNetto", entry.EndNetto);
-    file.WriteInt(section, "EndTax", entry.EndTax);
-    file.WriteInt(section, "EndBrutto", entry.EndBrutto);
-    file.WriteInt(section, "EndText", entry.EndText);
-    file.WriteInt(section, "EndPGSum", entry.EndPGSum);
-    file.WriteInt(section, "EndPGSumWithTax", entry.EndPGSumWithTax);
+    for (const FlagKey& flag : kClosingFlags)
+        file.WriteInt(section, flag.key, entry.*flag.flag);
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "core/colorui/ColorComboBox.h"
 #include "core/strings/MainStrings.h"
 #include "core/ui/dialogs/DialogControls.h"
+#include "platform/QtDialogParent.h"
 #include "platform/QtText.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -93,7 +93,7 @@ void CDlgSpaltentypen::accept()
 bool DlgColumnTypesAsker::AskColumnTypes(ColumnTypesMode mode, std::vector<ExportColumn>& columns,
                                          ColumnTypesChoice& choice)
 {
-    CDlgSpaltentypen dialog(mode, columns, m_scheme, QApplication::activeWindow());
+    CDlgSpaltentypen dialog(mode, columns, m_scheme, platform::DialogParent());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     choice = dialog.Choice();

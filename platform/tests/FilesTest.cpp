@@ -47,6 +47,18 @@ TEST(WriteFileAtomic, CreatesAndReplacesLeavingNoTemporaryFile)
     EXPECT_EQ(1u, EntriesIn(folder.Path()));
 }
 
+TEST(WriteFileAtomic, WritesPiecesOneAfterTheOther)
+{
+    TempFolder folder;
+    const auto path = folder / "pieces.bin";
+    WriteTestFile(path, "old");
+    const std::string large(100000, 'L');
+    const std::string_view pieces[] = {"head", "", std::string_view("\0\1", 2), large};
+    ASSERT_TRUE(WriteFileAtomic(path, pieces));
+    EXPECT_EQ("head" + std::string("\0\1", 2) + large, ReadTestFile(path));
+    EXPECT_EQ(1u, EntriesIn(folder.Path()));
+}
+
 TEST(WriteFileAtomic, KeepsTheRightsOfTheReplacedFile)
 {
     TempFolder folder;

@@ -2,8 +2,9 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <string>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 // A file seen as a sequence of 512-byte blocks, built in memory and written whole by Flush: a temporary file
 // beside the target renamed over it, so the target is either the old file or the complete new one.
@@ -15,19 +16,29 @@ public:
     // names a folder.
     bool Open(const std::filesystem::path& path);
     bool IsOpen() const { return m_open; }
-    // Stores up to 512 bytes as block index, the rest of the block zero; a block past the end lengthens the
+    // Copies up to 512 bytes as block index, the rest of the block zero; a block past the end lengthens the
     // file, blocks between staying zero.
     void WriteBlock(std::size_t index, std::string_view data);
+    // The same without a copy: the bytes must stay where they are, unchanged, until the block is written
+    // again or the file is closed. A long stream goes into the file this way.
+    void ReferBlock(std::size_t index, std::string_view data);
+    // Room for a file of that many blocks.
+    void ReserveBlocks(std::size_t count) { m_blocks.reserve(count); }
     // Writes the file as it stands; false when it could not be written completely (the old file then stays).
     bool Flush() const;
     void Close();
 
-    std::size_t BlockCount() const { return m_bytes.size() / BlockSize; }
-    std::size_t FileSize() const { return m_bytes.size(); }
-    const std::string& Bytes() const { return m_bytes; }
+    std::size_t BlockCount() const { return m_blocks.size(); }
 
 private:
+    struct Block {
+        std::unique_ptr<char[]> Copy; // the block's own 512 bytes, when it has them
+        std::string_view Data;        // its bytes, the rest of the 512 zero
+    };
+
+    Block& BlockAt(std::size_t index);
+
     std::filesystem::path m_path;
-    std::string m_bytes;
+    std::vector<Block> m_blocks;
     bool m_open = false;
 };

@@ -171,7 +171,7 @@ int CXlsCompoundFile::FindChild(int storage, std::u16string_view name) const
     return -1;
 }
 
-int CXlsCompoundFile::WriteFile(std::u16string_view path, std::string_view data)
+int CXlsCompoundFile::WriteFile(std::u16string_view path, std::string data)
 {
     if (!IsOpen())
         return NotOpen;
@@ -191,13 +191,16 @@ int CXlsCompoundFile::WriteFile(std::u16string_view path, std::string_view data)
         else
             ReleaseChain(m_smallBlockTable, entry.Start, true);
     }
-    if (data.empty())
-        entry.Start = EndOfChain;
-    else if (data.size() >= MiniStreamCutoff)
-        entry.Start = WriteSectors(data);
-    else
-        entry.Start = WriteSmallBlocks(data);
+    entry.Content.reset();
     entry.Size = static_cast<std::uint32_t>(data.size());
+    if (data.empty()) {
+        entry.Start = EndOfChain;
+    } else if (data.size() >= MiniStreamCutoff) {
+        entry.Content = std::make_unique<const std::string>(std::move(data));
+        entry.Start = WriteSectors(*entry.Content);
+    } else {
+        entry.Start = WriteSmallBlocks(data);
+    }
     return Done;
 }
 
@@ -273,6 +276,9 @@ void CXlsCompoundFile::ReleaseChain(std::vector<std::int32_t>& table, std::int32
 
 std::int32_t CXlsCompoundFile::WriteSectors(std::string_view data)
 {
+    // The stream's sectors and the allocation-table sectors among them.
+    const std::size_t sectors = (data.size() + SectorSize - 1) / SectorSize;
+    m_blocks.ReserveBlocks(m_blocks.BlockCount() + sectors + sectors / (EntriesPerTableSector - 1) + 2);
     std::int32_t first = EndOfChain;
     std::int32_t previous = EndOfChain;
     for (std::size_t offset = 0; offset < data.size(); offset += SectorSize) {
@@ -281,7 +287,7 @@ std::int32_t CXlsCompoundFile::WriteSectors(std::string_view data)
             first = sector;
         else
             m_allocationTable[previous] = sector;
-        m_blocks.WriteBlock(static_cast<std::size_t>(sector) + 1, data.substr(offset, SectorSize));
+        m_blocks.ReferBlock(static_cast<std::size_t>(sector) + 1, data.substr(offset, SectorSize));
         previous = sector;
     }
     return first;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +40,8 @@ public:
     int MakeDirectory(std::u16string_view path);
     // ".", "..", "\" or a path of storages.
     int ChangeDirectory(std::u16string_view path);
-    // Stores the bytes as the content of an existing stream, in place of what it held.
-    int WriteFile(std::u16string_view path, std::string_view data);
+    // Makes the bytes the content of an existing stream, in place of what it held; the file keeps them.
+    int WriteFile(std::u16string_view path, std::string data);
     // Writes the header, tables, directory and every sector to disk; false when the file could not be
     // written completely (the old file at the path then stays).
     bool Flush();
@@ -56,6 +57,8 @@ private:
         std::uint32_t Size = 0;
         int Parent = -1;
         std::vector<int> Children; // entry numbers in the order of creation
+        // A stream in sectors: the sectors are its bytes where they lie.
+        std::unique_ptr<const std::string> Content;
     };
     struct SplitPath {
         std::u16string_view Storage; // with its leading backslash when the path has one

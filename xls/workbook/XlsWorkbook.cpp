@@ -149,8 +149,8 @@ bool CXlsWorkbook::Save()
 {
     if (!m_compoundFile.IsOpen())
         return false;
-    const std::string stream = StreamBytes();
-    return !stream.empty() && m_compoundFile.WriteFile(u"Workbook", stream) == CXlsCompoundFile::Done &&
+    std::string stream = StreamBytes();
+    return !stream.empty() && m_compoundFile.WriteFile(u"Workbook", std::move(stream)) == CXlsCompoundFile::Done &&
            m_compoundFile.Flush();
 }
 
@@ -170,7 +170,9 @@ std::string CXlsWorkbook::StreamBytes()
     for (const CXlsSheetRecords& sheet : sheets)
         sheet.Write(stream);
     // Every record was sized before it was written; a difference would put the offsets on wrong bytes.
-    return stream.size() == position ? stream : std::string();
+    if (stream.size() != position)
+        stream.clear();
+    return stream;
 }
 
 std::vector<CXlsSheetRecords> CXlsWorkbook::UpdateWorksheets()

@@ -61,6 +61,16 @@ TEST(ReadFileAsText, MissingFileIsSilent)
     EXPECT_TRUE(messages.Shown().empty());
 }
 
+TEST(ReadFileAsText, MissingFileIsReportedWhenAsked)
+{
+    TempFolder folder;
+    platform::ScriptedMessages messages;
+    std::string text;
+    EXPECT_EQ(0, ReadFileAsText(folder / "missing.xml", text, UnopenedFile::Reported));
+    ASSERT_EQ(1u, messages.Shown().size());
+    EXPECT_EQ("Datei kann nicht ge\xF6" "ffnet werden!", messages.Shown()[0].text);
+}
+
 TEST(ReadFileAsText, EmptyPathIsReported)
 {
     platform::ScriptedMessages messages;

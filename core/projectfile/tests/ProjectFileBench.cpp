@@ -84,7 +84,7 @@ void BM_ReadProjectFile(benchmark::State& state)
         CMemStream stream;
         stream.LoadFromBytes(LargeFile().data(), LargeFile().size());
         CProjectData project;
-        if (ReadProjectFile(stream, project) != 1)
+        if (ReadProjectFile(stream, project, {}) != 1)
             state.SkipWithError("the project file was refused");
         benchmark::DoNotOptimize(project.GetCount());
     }

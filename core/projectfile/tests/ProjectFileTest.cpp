@@ -56,7 +56,7 @@ ReadOutcome Read(const std::string& bytes, CProjectData& project, std::vector<Me
     CMemStream stream;
     stream.LoadFromBytes(bytes.data(), bytes.size());
     ReadOutcome outcome;
-    outcome.result = ReadProjectFile(stream, project);
+    outcome.result = ReadProjectFile(stream, project, {});
     outcome.messages = script.Shown();
     return outcome;
 }
@@ -209,9 +209,6 @@ TEST(ProjectFileReadTest, RefusedFilesShowTheirMessage)
 {
     ProjectFileBytes version2;
     version2.Header(2).Texts("", "", "", "", "", "", "", "").Int(1).Int(0);
-    const std::string legacyText = "Fehler: Das zu \xF6" "ffnende Projekt wurde mit einer vorhergehenden "
-                                   "Programmversion erstellt.\nProjekte dieser Version k\xF6" "nnen noch nicht "
-                                   "ge\xF6" "ffnet werden.";
     const std::vector<RefusedCase> cases = {
         {"empty file", "", DamagedText, MessageIcon::Error},
         {"15 bytes of the magic", "KWTRPROJECTXXXX", DamagedText, MessageIcon::Error},
@@ -223,7 +220,8 @@ TEST(ProjectFileReadTest, RefusedFilesShowTheirMessage)
          "Fehler: Das zu \xF6" "ffnende Projekt hat die Dateiversion 2.\nDieses Programm kann nur die Dateiversion 1 "
          "\xF6" "ffnen.\nVerwenden Sie eine neuere Programmversion!",
          MessageIcon::None},
-        {"legacy signature", "\x9B\xEB\xCF\x18" + std::string(40, '\0'), legacyText, MessageIcon::Error},
+        {"legacy signature before a header cut short", "\x9B\xEB\xCF\x18" + std::string(40, '\0'), DamagedText,
+         MessageIcon::Error},
         {"legacy signature shorter than 16 bytes", "\x9B\xEB\xCF\x18" + std::string(11, '\0'), DamagedText,
          MessageIcon::Error},
     };

@@ -399,6 +399,7 @@ bool CPlavoraExeView::HandlesCommand(int id) const
     case CommandId::AddTitleSum:
     case CommandId::EditCopy:
     case CommandId::EditCut:
+    case CommandId::ImportRaumplaner:
         return true;
     case CommandId::EditPaste:
         return m_clipboardCommands.CanPaste();
@@ -452,6 +453,9 @@ bool CPlavoraExeView::OnCommand(int id)
         break;
     case CommandId::EditPaste:
         m_clipboardCommands.OnEditPaste(SelectedPositions());
+        break;
+    case CommandId::ImportRaumplaner:
+        m_document.OnImportRaumplaner();
         break;
     default:
         OnNewPositionCommand(id, m_addMode);

@@ -134,17 +134,6 @@ protected:
         return texts;
     }
 
-    // Messages other than the one about a combination plug-in that is not built yet.
-    std::vector<std::string> UnexpectedMessages() const
-    {
-        std::vector<std::string> texts;
-        for (const std::string& text : ShownTexts()) {
-            if (text.find("Plavora.so' konnte nicht geladen werden") == std::string::npos)
-                texts.push_back(text);
-        }
-        return texts;
-    }
-
     fs::path folder;
     ScriptedDialogs dialogs;
     platform::ScriptedMessages messages;
@@ -155,11 +144,12 @@ TEST_F(PlavoraExeAppTest, StartsCreatesSavesReopensAndClosesAProject)
     dialogs.startScreenAnswer = 10;
     CPlavoraExeApp app(folder, "PlavoraExe", dialogs);
     ASSERT_TRUE(app.InitInstance());
-    EXPECT_TRUE(UnexpectedMessages().empty()) << ::testing::PrintToString(UnexpectedMessages());
+    EXPECT_TRUE(ShownTexts().empty()) << ::testing::PrintToString(ShownTexts());
     EXPECT_EQ(dialogs.startScreens, 1);
     EXPECT_EQ(dialogs.priceSettings, 0);
     ASSERT_NE(app.MainFrame(), nullptr);
     EXPECT_TRUE(app.MainFrame()->isVisible());
+    EXPECT_NE(app.PlugIns().CombinationPlugInNr, 0);
     EXPECT_NE(app.PlugIns().TitlePlugInNr, 0);
     EXPECT_NE(app.PlugIns().TextPlugInNr, 0);
     EXPECT_NE(app.PlugIns().FreePlugInNr, 0);
@@ -252,24 +242,28 @@ TEST_F(PlavoraExeAppTest, VatOfZeroAsksForTheVatAndOpensThePriceSettings)
     ASSERT_TRUE(discounts.Save());
     CPlavoraExeApp app(folder, "PlavoraExe", dialogs);
     ASSERT_TRUE(app.InitInstance());
-    EXPECT_EQ(UnexpectedMessages(), std::vector<std::string>{"Please enter the VAT"});
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Please enter the VAT"});
     EXPECT_EQ(dialogs.priceSettings, 1);
 }
 
-TEST_F(PlavoraExeAppTest, DiscountGroupOfAPlugInThatTheSettingsLackIsAddedAndReported)
+TEST_F(PlavoraExeAppTest, DiscountGroupsOfThePlugInsThatTheSettingsLackAreAddedAndReported)
 {
     platform::IniFile discounts(folder / "ProgData" / "Discounts.ini");
     discounts.WriteString("GENERAL", "NrOfDiscounts", "0");
     ASSERT_TRUE(discounts.Save());
     CPlavoraExeApp app(folder, "PlavoraExe", dialogs);
     ASSERT_TRUE(app.InitInstance());
-    ASSERT_EQ(UnexpectedMessages().size(), 1u);
-    EXPECT_NE(UnexpectedMessages()[0].find("neue Rabattgruppen gefunden"), std::string::npos);
-    EXPECT_NE(UnexpectedMessages()[0].find("\n\nFreiePosition 0"), std::string::npos);
+    // The demo catalogue's groups come first: the combination plug-in is loaded first.
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{
+                                "In den geladenen Modulen wurden neue Rabattgruppen gefunden. Bitte im nachfolgenden "
+                                "Dialog die Kalkulationsfaktoren einstellen!\n\nOrvex 10\nOrvex 11\nOrvex 12\n"
+                                "Orvex 20\nOrvex 30\nOrvex 40\nFreiePosition 0"});
     EXPECT_EQ(dialogs.priceSettings, 1);
     DiscountEntry entry;
     EXPECT_EQ(app.Discounts().FindDiscountEntry("0", "FreiePosition", entry), 1);
     EXPECT_DOUBLE_EQ(entry.VK1, app.Discounts().DefaultEntry.VK1);
+    EXPECT_EQ(app.Discounts().FindDiscountEntry("20", "Orvex", entry), 1);
+    EXPECT_DOUBLE_EQ(entry.EK, app.Discounts().DefaultEntry.EK);
 }
 
 TEST_F(PlavoraExeAppTest, CancelledNewProjectLeavesNoWindow)

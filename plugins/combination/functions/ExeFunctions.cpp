@@ -1,15 +1,21 @@
 #include "plugins/combination/functions/ExeFunctions.h"
 
+#include "core/hostfunctions/UnitPriceRequest.h"
 #include "core/position/PositionCodes.h"
 #include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
+#include "core/strings/FormatText.h"
 #include "platform/Numbers.h"
+#include "platform/Resources.h"
 #include "plugins/combination/functions/HostRequests.h"
 #include "plugins/combination/functions/KombinationRecord.h"
 #include "plugins/combination/functions/KombinationStatus.h"
 #include "plugins/combination/messages/PlavoraMessages.h"
+#include "plugins/combination/pictures/Katalog.h"
+#include "plugins/combination/strings/PlavoraStrings.h"
 #include "plugins/common/DeliverPosition.h"
 #include "plugins/common/HostPositionNumber.h"
+#include "plugins/common/StringData.h"
 
 namespace combination {
 
@@ -17,8 +23,18 @@ namespace {
 
 // Every position of the plug-in has an amount and a price and carries its parts.
 constexpr int kPositionFlags = PositionFlags::AmountAndPrice | PositionFlags::PartsList;
+// The int that every part of the plug-in carries along.
+constexpr int kPartExtraValue = 1;
+
+double CurrencyOf(std::uint32_t cents) { return cents * 0.01; }
 
 } // namespace
+
+CExeFunctions::CExeFunctions(const CKatalog& katalog, const std::vector<std::uint32_t>& externalPrices,
+                             const platform::StringTable& strings)
+    : m_katalog(katalog), m_externalPrices(externalPrices), m_strings(strings)
+{
+}
 
 int CExeFunctions::SaveKombination(IKombinationRecord& combination, double amount, int noRefresh, CMemStream* out,
                                    int manualNrFlag, const std::string& manualNr)
@@ -39,17 +55,85 @@ int CExeFunctions::SaveKombination(IKombinationRecord& combination, double amoun
         PlavoraError(__FILE_NAME__, __LINE__);
         return 0;
     }
-    switch (DeliverPosition(record, &privateData, Context, out, noRefresh)) {
-    case Delivery::Done:
-        return 1;
-    case Delivery::WriteFailed:
-        PlavoraError(__FILE_NAME__, __LINE__);
+    return Deliver(record, privateData, out, noRefresh);
+}
+
+int CExeFunctions::SaveCatalogPosition(int articleIndex, double amount, CMemStream* out, int manualNrFlag,
+                                       const std::string& manualNr)
+{
+    PricedArticle priced;
+    if (ReadArticle(false, articleIndex, 0, priced) != 0)
         return 0;
-    case Delivery::Refused:
-        break;
-    }
+    const ArticleRecord& article = priced.Article;
+
+    UnitData part;
+    part.Amount = 1.0;
+    m_katalog.GetFile().GetMakerText(part.Producer);
+    part.ArticleNr = article.ArticleNr;
+    part.Description = m_katalog.GetArticleDescription(article.Text, article.ExtraTextOffset);
+    part.EAN = article.Ean;
+    part.ExtraValue = kPartExtraValue;
+    part.ListPrice = priced.Price;
+    part.DiscountGroup = article.DiscountGroup;
+    part.UnitType = UnitCode::Piece;
+
+    CMemStream privateData;
+    EncodeStringData(privateData, article.ArticleNr);
+
+    const std::string line =
+        FormatText("%s: (%s) %s", m_strings.Get(PlavoraString::Einzelteil), article.ArticleNr, article.Text);
+    const UnitDataArray parts{part};
+    CPositionData record;
+    record.SetHeader(PlugInType::Combination, 1, PositionKind::CatalogPart);
+    record.SetData(kPositionFlags, PositionStatus::Correct, 1, priced.Price, 2, amount, 0, UnitCode::Piece, nullptr,
+                   {DescriptionLine{line, {}, {}}}, &parts, manualNrFlag, manualNr);
+    return Deliver(record, privateData, out, 0);
+}
+
+int CExeFunctions::Deliver(const CPositionData& record, const CMemStream& privateData, CMemStream* out,
+                           int noRefresh)
+{
+    if (DeliverPosition(record, &privateData, Context, out, noRefresh) == Delivery::Done)
+        return 1;
     PlavoraError(__FILE_NAME__, __LINE__);
     return 0;
+}
+
+int CExeFunctions::ReadArticleAt(bool hostPrice, std::int32_t offset, int priceFlags, PricedArticle& article) const
+{
+    if (offset == 0 || !m_katalog.GetFile().ReadArticleAt(offset, article.Article))
+        return 1;
+    return PriceArticle(hostPrice, m_katalog.GetFile().GetArticleIndex(offset), priceFlags, article);
+}
+
+int CExeFunctions::ReadArticle(bool hostPrice, int index, int priceFlags, PricedArticle& article) const
+{
+    if (!m_katalog.GetFile().ReadArticle(index, article.Article))
+        return 1;
+    return PriceArticle(hostPrice, index, priceFlags, article);
+}
+
+int CExeFunctions::PriceArticle(bool hostPrice, int index, int priceFlags, PricedArticle& article) const
+{
+    if (!m_externalPrices.empty() && index >= 0 && static_cast<std::size_t>(index) < m_externalPrices.size())
+        article.Article.PriceCents = m_externalPrices[static_cast<std::size_t>(index)];
+    article.Price = CurrencyOf(article.Article.PriceCents);
+    if (!hostPrice)
+        return 0;
+    return GetUnitPrice(true, priceFlags, article.Price, article.Article.DiscountGroup, &article.Price);
+}
+
+int CExeFunctions::GetUnitPrice(bool documentMode, int priceFlags, double listPrice,
+                                const std::string& discountGroup, double* price) const
+{
+    UnitPriceRequest request;
+    if (!m_katalog.GetFile().GetMakerText(request.Producer))
+        return 1;
+    request.DiscountGroup = discountGroup;
+    request.ExtraValue = kPartExtraValue;
+    request.ListPrice = listPrice;
+    request.PriceFlags = priceFlags;
+    return RequestUnitPrice(Context.Host, documentMode, request, price);
 }
 
 int CExeFunctions::GetPriceMode() const

@@ -20,7 +20,7 @@ public:
     // The lines, merged parts and price of the stored form: list prices, header line first, programme details.
     virtual void BuildTexts(double& price, DescriptionLineArray& lines, UnitDataArray& units) = 0;
     // The private data (KombinationData); false when it cannot be written.
-    virtual bool WriteData(CMemStream& stream) = 0;
+    virtual bool WriteData(CMemStream& stream) const = 0;
 };
 
 // Reads stored KombinationData into a fresh combination, evaluated against the current catalogue; null when

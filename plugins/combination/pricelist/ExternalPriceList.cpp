@@ -1,6 +1,7 @@
 #include "plugins/combination/pricelist/ExternalPriceList.h"
 
 #include "platform/CodePage.h"
+#include "plugins/combination/csv/TextLines.h"
 
 #include <limits>
 
@@ -43,17 +44,14 @@ std::optional<std::uint32_t> ParsePriceCents(std::string_view text)
 void CExternalPriceList::Parse(std::string_view text)
 {
     m_prices.clear();
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    for (const std::string_view line : TextLines(text)) {
         if (line.empty() || line.front() == '#')
             continue;
+        // A line without ";" has the empty number and its price at its start.
         const std::size_t separator = line.find(';');
-        const std::string_view number = separator == std::string_view::npos ? std::string_view() : line.substr(0, separator);
-        const std::string_view price = separator == std::string_view::npos ? line : line.substr(separator + 1);
+        const bool separated = separator != std::string_view::npos;
+        const std::string_view number = separated ? line.substr(0, separator) : std::string_view();
+        const std::string_view price = separated ? line.substr(separator + 1) : line;
         if (const std::optional<std::uint32_t> cents = ParsePriceCents(price))
             m_prices.emplace(MatchKey(number), *cents);
     }

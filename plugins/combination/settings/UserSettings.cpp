@@ -5,7 +5,7 @@
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Numbers.h"
-#include "plugins/combination/settings/Orientation.h"
+#include "plugins/combination/catalog/CatalogRecords.h"
 #include "plugins/combination/messages/PlavoraMessages.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
 
@@ -66,7 +66,7 @@ CombiTemplate TemplateOf(const std::string& value)
 } // namespace
 
 CUserSettings::CUserSettings(const platform::StringTable& strings)
-    : Orientation(Orientation::Vertical), m_strings(strings)
+    : Orientation(Vertical), m_strings(strings)
 {
     SetDefaults();
 }
@@ -75,7 +75,7 @@ void CUserSettings::SetDefaults()
 {
     KFID = 0;
     KRID = 0;
-    Orientation = Orientation::Vertical;
+    Orientation = Vertical;
     KF = 2;
     Columns = kDefaultColumns;
     Templates.clear();
@@ -100,7 +100,7 @@ int CUserSettings::Read()
 
     KFID = file.GetInt(kStandard, "KFID", 0);
     KRID = file.GetInt(kStandard, "KRID", 0);
-    Orientation = file.GetInt(kStandard, "KA", 0) != 0 ? Orientation::Horizontal : Orientation::Vertical;
+    Orientation = file.GetInt(kStandard, "KA", 0) != 0 ? Horizontal : Vertical;
     KF = file.GetInt(kStandard, "KF", 2);
     UseExternalPriceList = file.GetInt(kStandard, "UseExternalPriceList", 0) != 0 ? 1 : 0;
     ExternalPriceFile = file.GetString(kStandard, "ExternalPriceFile", "", kShortValue);
@@ -122,7 +122,7 @@ int CUserSettings::Write() const
     file.WriteString(kGeneral, "Version", "1");
     file.WriteInt(kStandard, "KFID", KFID);
     file.WriteInt(kStandard, "KRID", KRID);
-    file.WriteString(kStandard, "KA", Orientation == Orientation::Vertical ? "0" : "1");
+    file.WriteString(kStandard, "KA", Orientation == Vertical ? "0" : "1");
     file.WriteInt(kStandard, "KF", KF);
     file.WriteString(kStandard, "UseExternalPriceList", UseExternalPriceList != 0 ? "1" : "0");
     file.WriteString(kStandard, "ExternalPriceFile", ExternalPriceFile);

@@ -36,7 +36,7 @@ public:
 
     int KFID = 0;           // insert programme-and-colour id of a new combination
     int KRID = 0;           // frame programme-and-colour id of a new combination
-    int Orientation;        // Orientation::Vertical or Orientation::Horizontal
+    int Orientation;        // Vertical or Horizontal
     int KF = 2;             // number of gangs of a new combination
     int UseExternalPriceList = 0;
     std::string ExternalPriceFile;

@@ -12,6 +12,7 @@ namespace {
 
 CTestHost* g_host = nullptr;
 std::string g_numberReply;
+std::string g_selectionReply;
 
 CTestHost& Host()
 {
@@ -58,6 +59,24 @@ int ReplacePosition(ExeArg a1, ExeArg a2, ExeArg a3, ExeArg a4)
     return ExeResult::Done;
 }
 
+int GetSelectedPositions(ExeArg a1, ExeArg a2, ExeArg a3, ExeArg a4)
+{
+    CTestHost& host = Host();
+    host.Calls.push_back({HostFunction::GetSelectedPositions, a1, a4});
+    ExeArg* data = ExeArgPointer<ExeArg>(a2);
+    int* size = ExeArgPointer<int>(a3);
+    if (host.RefuseSelection || a1 != 1 || data == nullptr || size == nullptr)
+        return ExeResult::Error;
+    ByteBuilder reply;
+    reply.Int(static_cast<int>(host.Selection.size()));
+    for (int index : host.Selection)
+        reply.Int(index);
+    g_selectionReply = reply.Bytes();
+    *data = ToExeArg(g_selectionReply.data());
+    *size = static_cast<int>(g_selectionReply.size());
+    return ExeResult::Done;
+}
+
 int GetPosition(ExeArg a1, ExeArg a2, ExeArg a3, ExeArg)
 {
     CTestHost& host = Host();
@@ -70,6 +89,16 @@ int GetPosition(ExeArg a1, ExeArg a2, ExeArg a3, ExeArg)
     const std::string& bytes = host.Positions[ExeArgIndex(a1)].Bytes;
     *data = ToExeArg(bytes.data());
     *size = static_cast<int>(bytes.size());
+    return ExeResult::Done;
+}
+
+int UpdatePositions(ExeArg a1, ExeArg, ExeArg, ExeArg a4)
+{
+    CTestHost& host = Host();
+    host.Calls.push_back({HostFunction::UpdatePositions, a1, a4});
+    if (host.RefuseUpdate || a1 != 0)
+        return ExeResult::Error;
+    host.Renumber(true);
     return ExeResult::Done;
 }
 
@@ -137,7 +166,9 @@ CTestHost::CTestHost()
     registry.RemoveAll();
     registry.RegisterExeFunction(0, 0, HostFunction::AddPosition, &AddPosition);
     registry.RegisterExeFunction(0, 0, HostFunction::ReplacePosition, &ReplacePosition);
+    registry.RegisterExeFunction(0, 0, HostFunction::GetSelectedPositions, &GetSelectedPositions);
     registry.RegisterExeFunction(0, 0, HostFunction::GetPosition, &GetPosition);
+    registry.RegisterExeFunction(0, 0, HostFunction::UpdatePositions, &UpdatePositions);
     registry.RegisterExeFunction(0, 0, HostFunction::GetLastPositionIndex, &GetLastPositionIndex);
     registry.RegisterExeFunction(0, 0, HostFunction::GetPositionNumber, &GetPositionNumber);
 }

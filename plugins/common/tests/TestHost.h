@@ -6,8 +6,8 @@
 #include <vector>
 
 // A stand-in for the main program in plug-in tests. It registers host functions 1 (add), 2 (replace),
-// 5 (position bytes), 7 (last index) and 9 (position number) in the process's function registry, over a
-// list of positions held as blob bytes, and renumbers after every change like the main program: titles
+// 4 (marked positions), 5 (position bytes), 6 (renumber with every rebuild), 7 (last index) and 9 (position
+// number) in the process's function registry, over a list of positions held as blob bytes, and renumbers after every change like the main program: titles
 // open an outline level, title sums close one, positions under 0x400 get no number, each number is stored
 // before a position under 0x20 is rebuilt by its plug-in's function 4 once the numbering changed.
 // One test host exists at a time; it empties the registry when it is made and when it goes.
@@ -43,8 +43,11 @@ public:
     int Call(int plugInTyp, int functionNr, ExeArg a1 = 0, ExeArg a2 = 0, ExeArg a3 = 0, ExeArg a4 = 0) const;
 
     std::vector<Position> Positions;
-    std::vector<HostCall> Calls; // host functions 1 and 2 as they were called
+    std::vector<HostCall> Calls; // host functions 1, 2, 4 and 6 as they were called
     bool RefuseChanges = false;  // functions 1 and 2 answer 1 and store nothing
+    std::vector<int> Selection;  // the marked positions that function 4 reports
+    bool RefuseSelection = false; // function 4 answers 1, as without a list view
+    bool RefuseUpdate = false;    // function 6 answers 1 and renumbers nothing
 
 private:
     bool m_deleted = false;

@@ -1,7 +1,7 @@
 #include "xls/biff/XlsCellRecord.h"
 #include "xls/biff/XlsRecords.h"
 #include "xls/biff/XlsRowBlock.h"
-#include "xls/biff/tests/HexBytes.h"
+#include "xls/biff/tests/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +10,6 @@
 #include <vector>
 
 namespace {
-
-std::string Written(const CXlsBiffRecord& record)
-{
-    std::string out;
-    const int count = record.Write(out);
-    EXPECT_EQ(static_cast<int>(out.size()), count);
-    EXPECT_EQ(record.RecordSize(), count);
-    return out;
-}
 
 struct RecordCase {
     const char* name;

@@ -1,5 +1,5 @@
 #include "xls/biff/XlsSst.h"
-#include "xls/biff/tests/HexBytes.h"
+#include "xls/biff/tests/RecordBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +7,6 @@
 #include <vector>
 
 namespace {
-
-std::string Written(const CXlsSst& sst)
-{
-    std::string out;
-    const int count = sst.Write(out);
-    EXPECT_EQ(static_cast<int>(out.size()), count);
-    EXPECT_EQ(sst.RecordSize(), count);
-    return out;
-}
 
 std::string Le16(int value)
 {

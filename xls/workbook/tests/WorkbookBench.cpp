@@ -30,20 +30,27 @@ void Fill65000Cells(CXlsWorkbook& book)
 
 } // namespace
 
-// Filled, and saved as a file.
-static void BM_Write65000Cells(benchmark::State& state)
+// Filled, and saved as a file in the folder: the temporary folder on disk, where the atomic write's sync to
+// the disk costs as much as the rest, or the memory file system, where it costs nothing.
+static void BM_Write65000Cells(benchmark::State& state, const std::filesystem::path& folder)
 {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("xls-bench-" + std::to_string(::getpid()) + ".xls");
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        state.SkipWithError("no such folder");
+        return;
+    }
+    const std::filesystem::path file = folder / ("xls-bench-" + std::to_string(::getpid()) + ".xls");
     for (auto _ : state) {
         CXlsWorkbook book;
         Fill65000Cells(book);
         if (!book.SaveAs(file))
             state.SkipWithError("the file could not be written");
     }
-    std::filesystem::remove(file);
+    std::filesystem::remove(file, error);
 }
-BENCHMARK(BM_Write65000Cells)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Write65000Cells, disk, std::filesystem::temp_directory_path())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Write65000Cells, memory_file_system, std::filesystem::path("/dev/shm"))
+    ->Unit(benchmark::kMillisecond);
 
 // Filled, and the stream built in memory: the writer's own work, without the file system's.
 static void BM_Stream65000Cells(benchmark::State& state)

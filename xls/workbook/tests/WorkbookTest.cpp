@@ -1,33 +1,17 @@
 #include "xls/workbook/XlsWorkbook.h"
 
 #include "platform/tests/TestFiles.h"
-#include "xls/biff/tests/HexBytes.h"
-#include "xls/testing/PythonOracle.h"
+#include "xls/biff/tests/RecordBytes.h"
+#include "xls/testing/WorkbookOracles.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+using namespace workbookoracles;
+
 namespace {
-
-const std::filesystem::path TestsFolder = std::filesystem::path(PLAVORA_SOURCE_DIR) / "xls/workbook/tests";
-
-// The cells as xlrd reads them back (see xlrd_cells.py).
-std::string XlrdCells(const std::filesystem::path& file)
-{
-    const PythonResult result = RunPythonScript(TestsFolder / "xlrd_cells.py", {file.string()});
-    EXPECT_EQ(0, result.ExitCode) << result.Output;
-    return result.Output;
-}
-
-// Checks every stream position and offset of the file's records (see walk_records.py); returns its summary.
-std::string WalkRecords(const std::filesystem::path& file)
-{
-    const PythonResult result = RunPythonScript(TestsFolder / "walk_records.py", {file.string()});
-    EXPECT_EQ(0, result.ExitCode) << result.Output;
-    return result.Output;
-}
 
 std::string Record(const char* codeHex, const std::string& data)
 {

@@ -3,6 +3,8 @@
 #include "platform/Messages.h"
 #include "plugins/combination/functions/ExeFunctions.h"
 #include "plugins/combination/functions/KombinationRecord.h"
+#include "plugins/combination/pictures/Katalog.h"
+#include "plugins/combination/strings/PlavoraStrings.h"
 #include "plugins/common/tests/ByteBuilder.h"
 #include "plugins/common/tests/TestHost.h"
 
@@ -33,7 +35,7 @@ public:
         part.UnitType = 1;
         units = {part};
     }
-    bool WriteData(CMemStream& stream) override
+    bool WriteData(CMemStream& stream) const override
     {
         stream.SetLength(0);
         stream.Write(data.data(), data.size());
@@ -93,7 +95,10 @@ protected:
 
     platform::ScriptedMessages messages;
     CTestHost host;
-    CExeFunctions exe;
+    platform::StringTable strings = MakePlavoraStrings();
+    CKatalog katalog{strings};
+    std::vector<std::uint32_t> externalPrices;
+    CExeFunctions exe{katalog, externalPrices, strings};
     FakeKombination combination;
 };
 

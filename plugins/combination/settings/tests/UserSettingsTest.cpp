@@ -1,6 +1,6 @@
 #include "core/settings/tests/TempFolder.h"
 #include "platform/Messages.h"
-#include "plugins/combination/settings/Orientation.h"
+#include "plugins/combination/catalog/CatalogRecords.h"
 #include "plugins/combination/settings/UserSettings.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
 
@@ -48,7 +48,7 @@ TEST_F(UserSettingsTest, MissingFileKeepsTheDefaultsAndSaysSo)
     EXPECT_EQ(messages.Shown()[0].buttons, platform::MessageButtons::Ok);
     EXPECT_EQ(settings.KFID, 0);
     EXPECT_EQ(settings.KRID, 0);
-    EXPECT_EQ(settings.Orientation, Orientation::Vertical);
+    EXPECT_EQ(settings.Orientation, Vertical);
     EXPECT_EQ(settings.KF, 2);
     EXPECT_EQ(ColumnsOf(settings), kDefaultColumns);
     EXPECT_TRUE(settings.Templates.empty());
@@ -70,7 +70,7 @@ TEST_F(UserSettingsTest, ReadsEveryKey)
     EXPECT_TRUE(messages.Shown().empty());
     EXPECT_EQ(settings.KFID, 1203);
     EXPECT_EQ(settings.KRID, 2201);
-    EXPECT_EQ(settings.Orientation, Orientation::Horizontal);
+    EXPECT_EQ(settings.Orientation, Horizontal);
     EXPECT_EQ(settings.KF, 4);
     EXPECT_EQ(settings.UseExternalPriceList, 1);
     EXPECT_EQ(settings.ExternalPriceFile, "/daten/preise \xE4.txt");
@@ -130,7 +130,7 @@ TEST_F(UserSettingsTest, WritesEveryKeyIntoANewFile)
 {
     settings.KFID = 11;
     settings.KRID = 12;
-    settings.Orientation = Orientation::Horizontal;
+    settings.Orientation = Horizontal;
     settings.KF = 3;
     settings.UseExternalPriceList = 1;
     settings.ExternalPriceFile = "/p/liste.txt";
@@ -167,7 +167,7 @@ TEST_F(UserSettingsTest, RewriteKeepsOtherLinesAndTheKeysOfALargerCount)
     again.FilePath = settings.FilePath;
     ASSERT_EQ(again.Read(), 1);
     EXPECT_EQ(TemplatesOf(again), (std::vector<std::pair<std::string, std::string>>{{"a", "1"}}));
-    EXPECT_EQ(again.Orientation, Orientation::Horizontal);
+    EXPECT_EQ(again.Orientation, Horizontal);
 }
 
 TEST_F(UserSettingsTest, FailedWriteIsReportedAndKeepsTheOldFile)

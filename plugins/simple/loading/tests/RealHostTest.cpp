@@ -179,7 +179,7 @@ TEST_F(RealHostTest, ProjectWithEveryKindIsSavedAndReopenedUnchanged)
     ASSERT_EQ(WriteProjectFile(document.Project, file), 1);
     Document reopened;
     application.Loading = &reopened;
-    ASSERT_EQ(ReadProjectFile(file, reopened.Project), 1);
+    ASSERT_EQ(ReadProjectFile(file, reopened.Project, {}), 1);
     ASSERT_EQ(reopened.Project.Renumber(1, ExeRegistry()), 1);
     application.Loading = nullptr;
 

@@ -1,0 +1,43 @@
+#include "designer/dialogs/SheetForm.h"
+
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace {
+
+constexpr int TenthsPerMillimetre = 10;
+
+// The shortest text that reads back as the same value ("1", "1.5", "0.30000000000000004").
+std::string ZoomText(double zoom)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, zoom);
+    return std::string(buffer, result.ptr);
+}
+
+// Tenths of a millimetre within the int range.
+int Tenths(std::string_view millimetres)
+{
+    constexpr int Limit = std::numeric_limits<int>::max() / TenthsPerMillimetre;
+    return std::clamp(platform::ParseTypedWholeNumber(millimetres).value_or(0), -Limit, Limit) * TenthsPerMillimetre;
+}
+
+} // namespace
+
+SheetForm::SheetForm(const SheetSettings& sheet)
+    : HeightText(std::to_string(sheet.Height / TenthsPerMillimetre)),
+      WidthText(std::to_string(sheet.Width / TenthsPerMillimetre)), ZoomText(::ZoomText(sheet.Zoom)),
+      Font(sheet.DefaultFont)
+{
+}
+
+void SheetForm::Store(SheetSettings& sheet) const
+{
+    sheet.Height = Tenths(HeightText);
+    sheet.Width = Tenths(WidthText);
+    sheet.Zoom = platform::ParseTypedNumber(ZoomText).value_or(0.0);
+    sheet.DefaultFont = Font;
+}

@@ -1,0 +1,88 @@
+#include "designer/dialogs/FontLine.h"
+#include "designer/dialogs/Placeholders.h"
+#include "designer/dialogs/SheetForm.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+TEST(FontLine, FaceAndPointsThenBoldUnderlinedItalic)
+{
+    struct Case {
+        LogFont font;
+        const char* line;
+    };
+    LogFont boldUnderlined;
+    boldUnderlined.lfHeight = 12;
+    boldUnderlined.lfWeight = 700;
+    boldUnderlined.lfUnderline = 1;
+    LogFont boldItalic;
+    boldItalic.lfWeight = 900;
+    boldItalic.lfItalic = 1;
+    LogFont almostBold;
+    almostBold.lfWeight = 699;
+    almostBold.lfFaceName = "Times New Roman";
+    almostBold.lfStrikeOut = 1;
+    for (const Case& c : {Case{boldUnderlined, "Arial 12,F,U"}, Case{boldItalic, "Arial 10,F,I"},
+                          Case{almostBold, "Times New Roman 10"}})
+        EXPECT_EQ(c.line, FontLine(c.font));
+}
+
+std::string Picked(std::string_view shownText)
+{
+    const auto entries = PlaceholderEntries();
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const PlaceholderEntry& entry) { return entry.text == shownText; });
+    EXPECT_NE(found, entries.end()) << shownText;
+    std::string text = "Datum: ";
+    AppendPlaceholder(text, found->placeholder);
+    return text;
+}
+
+TEST(Placeholders, PickingALineAppendsItsPlaceholderAndHeadingsAppendNothing)
+{
+    EXPECT_EQ("Datum: #DATE#", Picked("Datum (Format: TT.MM.JJJJ)"));
+    EXPECT_EQ("Datum: #PGSUM_PGSUM#", Picked("Preisgruppen-Summe"));
+    EXPECT_EQ("Datum: ", Picked("ANSCHRIFTEN:"));
+    EXPECT_EQ("Datum: ", Picked(""));
+    const auto entries = PlaceholderEntries();
+    EXPECT_EQ(56u, entries.size());
+    EXPECT_EQ(46, std::count_if(entries.begin(), entries.end(),
+                                [](const PlaceholderEntry& entry) { return !entry.placeholder.empty(); }));
+}
+
+TEST(SheetForm, SizesInWholeMillimetresAndTheZoomAsTyped)
+{
+    LogFont verdana;
+    verdana.lfFaceName = "Verdana";
+    SheetForm form(SheetSettings{2100, 2975, 1.5, verdana});
+    EXPECT_EQ("297", form.HeightText);
+    EXPECT_EQ("210", form.WidthText);
+    EXPECT_EQ("1.5", form.ZoomText);
+    EXPECT_EQ("Verdana", form.Font.lfFaceName);
+
+    form.HeightText = "210";
+    form.WidthText = " 148 ";
+    form.Font.lfFaceName = "Arial";
+    struct Case {
+        const char* zoom;
+        double stored;
+    };
+    for (const Case& c : {Case{"0", 0.0}, Case{"-1", -1.0}, Case{"1,25", 1.25}, Case{"2.", 2.0}}) {
+        form.ZoomText = c.zoom;
+        SheetSettings sheet;
+        form.Store(sheet);
+        EXPECT_EQ(1480, sheet.Width);
+        EXPECT_EQ(2100, sheet.Height);
+        EXPECT_EQ(c.stored, sheet.Zoom) << c.zoom;
+        EXPECT_EQ("Arial", sheet.DefaultFont.lfFaceName);
+    }
+    form.HeightText = "999999999";
+    SheetSettings huge;
+    form.Store(huge);
+    EXPECT_EQ(2147483640, huge.Height) << "kept within the int range";
+}
+
+} // namespace

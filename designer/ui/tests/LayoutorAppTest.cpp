@@ -1,0 +1,142 @@
+#include "designer/ui/tests/DesignerAppFixture.h"
+
+#include "designer/ui/DesignerCommandIds.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+
+namespace {
+
+using namespace DesignerCommandId;
+
+TEST_F(DesignerAppFixture, StartedOnAMissingFileItOpensAStandardTemplateBoundToIt)
+{
+    const auto path = folder / "neu.tp1";
+    ASSERT_TRUE(Start({path.string()}));
+    ASSERT_EQ(1u, messages.Shown().size());
+    EXPECT_EQ("Die Datei: '" + path.string() + "' ist noch nicht vorhanden!\nEs wird automatisch ein Standardformular "
+                                               "erstellt.",
+              messages.Shown()[0].text);
+    EXPECT_EQ(path, Document().GetPathName());
+    EXPECT_EQ("neu.tp1", Document().GetTitle());
+    EXPECT_TRUE(Document().IsModified());
+    EXPECT_TRUE(ActiveFrame().isMaximized());
+    EXPECT_EQ(path, app->RecentFiles().Files().at(0));
+    SaveScreenshot(Frame(), QStringLiteral("layoutor-neu"));
+
+    Command(CommandId::FileSave);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_FALSE(Document().IsModified());
+}
+
+TEST_F(DesignerAppFixture, WithoutArgumentANewTemplateAndARefusedFileEndsTheStart)
+{
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ("Formular1", Document().GetTitle());
+    EXPECT_TRUE(Document().GetPathName().empty());
+
+    WriteTestFile(folder / "fremd.tp1", "[GENERAL]\r\nID=Anderes\r\nVersion=1\r\n");
+    messages.QueueAnswer(platform::MessageAnswer::No);
+    EXPECT_FALSE(Start({(folder / "fremd.tp1").string()}));
+}
+
+TEST_F(DesignerAppFixture, CommandsWithoutHandlerStayDisabledAndTheTemplateMenusFollowTheWindows)
+{
+    ASSERT_TRUE(Start({}));
+    for (int id : {EditUndo, CommandId::EditCut, CommandId::EditCopy, CommandId::EditPaste, CommandId::FilePrint})
+        EXPECT_FALSE(Frame().Action(id)->isEnabled()) << id;
+    EXPECT_TRUE(Frame().Action(SheetDialog)->isVisible());
+    EXPECT_TRUE(Frame().FileMenu().actions().contains(Frame().Action(CommandId::FileSave)));
+    EXPECT_TRUE(Frame().DialogBarButton(WorkArea)->isEnabled());
+    for (QAction* menu : Frame().menuBar()->actions()) {
+        if (!menu->menu())
+            continue;
+        menu->menu()->popup(QPoint(0, 0));
+        SaveScreenshot(*menu->menu(), QStringLiteral("menu-") + menu->text().remove(QLatin1Char('&')));
+        menu->menu()->hide();
+    }
+
+    messages.QueueAnswer(platform::MessageAnswer::No); // do not save Formular1
+    Command(CommandId::FileClose);
+    EXPECT_TRUE(Frame().MdiArea().subWindowList().isEmpty());
+    EXPECT_FALSE(Frame().Action(SheetDialog)->isVisible());
+    EXPECT_FALSE(Frame().FileMenu().actions().contains(Frame().Action(CommandId::FileSave)));
+    EXPECT_TRUE(Frame().Action(CommandId::FileSave)->isVisible()) << "the tool bar keeps it, disabled";
+    EXPECT_FALSE(Frame().Action(CommandId::FileSave)->isEnabled());
+    EXPECT_FALSE(Frame().DialogBarButton(WorkArea)->isEnabled());
+    SaveScreenshot(Frame(), QStringLiteral("layoutor-ohne-formular"));
+}
+
+TEST_F(DesignerAppFixture, TenPressesOfPlusDoubleTheZoomOfEveryTemplate)
+{
+    ASSERT_TRUE(Start({}));
+    Command(CommandId::FileNew);
+    const QSize before = Sheet().size();
+    for (int i = 0; i < 10; ++i)
+        Button(ZoomIn);
+    for (CLayoutorDoc* document : app->Documents().Documents())
+        EXPECT_NEAR(2.0, document->Zoom(), 1e-9);
+    EXPECT_NEAR(2.0 * before.width(), Sheet().width(), 2);
+    for (int i = 0; i < 30; ++i)
+        Button(ZoomOut);
+    EXPECT_EQ(CLayoutorDoc::MinZoom, Document().Zoom()) << "the zoom never reaches zero";
+    EXPECT_GT(Sheet().width(), 0);
+}
+
+TEST_F(DesignerAppFixture, TheSiteButtonsSwitchEveryWindowToTheOtherPage)
+{
+    ASSERT_TRUE(Start({}));
+    Document().Site2Objects.push_back({});
+    Document().Site2Objects.back().rect = {100, 100, 500, 200};
+    Command(NewWindow);
+    ASSERT_EQ(2, Frame().MdiArea().subWindowList().size());
+    EXPECT_EQ(QStringLiteral("Formular1:2"), ActiveFrame().windowTitle());
+    Button(FollowingPages);
+    EXPECT_EQ(Site::FollowingPages, app->State().CurrentSite);
+    Button(ModeDelete);
+    Click({60, 50});
+    EXPECT_TRUE(Document().Site2Objects.empty());
+    Button(FirstPage);
+    EXPECT_EQ(Site::FirstPage, app->State().CurrentSite);
+
+    Frame().MdiArea().currentSubWindow()->close(); // one window of two: no question
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(QStringLiteral("Formular1"), ActiveFrame().windowTitle());
+}
+
+TEST_F(DesignerAppFixture, ClosingAModifiedTemplateAsksAndCancelKeepsItOpen)
+{
+    ASSERT_TRUE(Start({}));
+    messages.QueueAnswer(platform::MessageAnswer::Cancel);
+    EXPECT_FALSE(Frame().close());
+    ASSERT_EQ(1u, messages.Shown().size());
+    EXPECT_EQ("\xC4nderungen in Formular1 speichern?", messages.Shown()[0].text);
+
+    fileDialogs.answers.push_back(folder / "gesichert.tp1");
+    messages.QueueAnswer(platform::MessageAnswer::Yes);
+    EXPECT_TRUE(Frame().close());
+    EXPECT_EQ(std::vector<std::filesystem::path>{"Formular1.tp1"}, fileDialogs.suggestions);
+    EXPECT_TRUE(std::filesystem::exists(folder / "gesichert.tp1"));
+}
+
+TEST_F(DesignerAppFixture, TheSheetCommandResizesTheViewsOfTheTemplate)
+{
+    ASSERT_TRUE(Start({}));
+    OnNextModalDialog([](QDialog& sheet) {
+        SaveScreenshot(sheet, QStringLiteral("dialog132-aus-dem-menue"));
+        Control<QLineEdit>(sheet, "Edit1009")->setText(QStringLiteral("210"));
+        Control<QLineEdit>(sheet, "Edit1010")->setText(QStringLiteral("148"));
+        Control<QPushButton>(sheet, "IDOK")->click();
+    });
+    Command(SheetDialog);
+    EXPECT_EQ(1480, Document().Width);
+    EXPECT_EQ(2100, Document().Height);
+    EXPECT_EQ(ViewGeometry(Sheet().logicalDpiX(), Sheet().logicalDpiY(), 1.0).ScrollSize(1480, 2100).width,
+              Sheet().width());
+}
+
+} // namespace

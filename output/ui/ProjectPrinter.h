@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/document/ProjectDialogs.h"
+#include "output/formexport/ExportJob.h"
+
+#include <filesystem>
+
+class CColorScheme;
+class CPrintJob;
+class QPagedPaintDevice;
+class QPrinter;
+class QWidget;
+
+// Draws the pages fromPage to toPage (0 and 0: every page) of a print job on a printer, the preview's printer
+// or a PDF writer, whose painting starts at the corner of the sheet. False when the job could not begin.
+bool PrintJobOnDevice(CPrintJob& job, QPagedPaintDevice& device, int fromPage = 0, int toPage = 0);
+
+// Prints a project as the framework's print commands do: the form selection (dialog 150), the form's template
+// read into the project's template, then the print dialog, direct printing or the preview.
+class ProjectPrinter {
+public:
+    // The printer keeps the printer set-up from one print to the next.
+    ProjectPrinter(std::filesystem::path templatesIni, const CColorScheme& scheme, QPrinter& printer);
+
+    void Print(const ExportSource& source, ProjectDialogs::PrintMode mode, QWidget* parent);
+
+private:
+    std::filesystem::path m_templatesIni;
+    const CColorScheme& m_scheme;
+    QPrinter& m_printer;
+};

@@ -1,0 +1,174 @@
+#include "plugins/combination/catalog/BinFile.h"
+
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace combination {
+
+const unsigned char* CBinReader::Take(std::int64_t count)
+{
+    const auto size = static_cast<std::int64_t>(m_bytes.size());
+    if (m_position < 0 || count < 0 || m_position > size || count > size - m_position)
+        return nullptr;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(m_bytes.data()) + m_position;
+    m_position += count;
+    return bytes;
+}
+
+bool CBinReader::ReadBool(bool& value)
+{
+    std::uint8_t byte = 0;
+    if (!ReadUInt8(byte))
+        return false;
+    value = byte != 0;
+    return true;
+}
+
+bool CBinReader::ReadInt8(std::int8_t& value)
+{
+    std::uint8_t byte = 0;
+    if (!ReadUInt8(byte))
+        return false;
+    value = static_cast<std::int8_t>(byte);
+    return true;
+}
+
+bool CBinReader::ReadUInt8(std::uint8_t& value)
+{
+    const unsigned char* bytes = Take(1);
+    if (!bytes)
+        return false;
+    value = bytes[0];
+    return true;
+}
+
+bool CBinReader::ReadInt16(std::int16_t& value)
+{
+    const unsigned char* bytes = Take(2);
+    if (!bytes)
+        return false;
+    value = static_cast<std::int16_t>(bytes[0] | bytes[1] << 8);
+    return true;
+}
+
+bool CBinReader::ReadUInt32(std::uint32_t& value)
+{
+    const unsigned char* bytes = Take(4);
+    if (!bytes)
+        return false;
+    value = static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+            static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+    return true;
+}
+
+bool CBinReader::ReadInt32(std::int32_t& value)
+{
+    std::uint32_t bits = 0;
+    if (!ReadUInt32(bits))
+        return false;
+    value = static_cast<std::int32_t>(bits);
+    return true;
+}
+
+bool CBinReader::ReadString(std::string& text)
+{
+    const std::int64_t start = m_position;
+    std::int32_t count = 0;
+    const unsigned char* bytes = nullptr;
+    if (!ReadInt32(count) || !(bytes = Take(count))) {
+        m_position = start;
+        return false;
+    }
+    const auto* begin = reinterpret_cast<const char*>(bytes);
+    text.assign(begin, std::find(begin, begin + count, '\0'));
+    return true;
+}
+
+bool CBinReader::ReadStringRef(std::string& text)
+{
+    const std::int64_t start = m_position;
+    std::int32_t offset = 0;
+    if (!ReadInt32(offset))
+        return false;
+    CBinReader target(m_bytes, offset);
+    if (!target.ReadString(text)) {
+        m_position = start;
+        return false;
+    }
+    return true;
+}
+
+bool CBinReader::Skip(std::int64_t count)
+{
+    return Take(count) != nullptr;
+}
+
+int CBinFile::Open(const std::filesystem::path& path)
+{
+    std::optional<std::string> bytes = platform::ReadWholeFile(path);
+    if (!bytes) {
+        Close();
+        return CannotOpen;
+    }
+    return OpenBytes(std::move(*bytes));
+}
+
+int CBinFile::OpenBytes(std::string bytes)
+{
+    m_bytes = std::move(bytes);
+    m_open = true;
+    const int result = CheckHeader();
+    if (result != Opened)
+        Close();
+    return result;
+}
+
+void CBinFile::Close()
+{
+    m_bytes.clear();
+    m_bytes.shrink_to_fit();
+    m_open = false;
+}
+
+int CBinFile::CheckHeader() const
+{
+    if (m_bytes.size() < Signature.size() || std::string_view(m_bytes).substr(0, Signature.size()) != Signature)
+        return WrongSignature;
+    std::int32_t version = 0;
+    if (!ReadInt32(static_cast<std::int64_t>(Signature.size()), version) || version != Version)
+        return WrongVersion;
+    return Opened;
+}
+
+bool CBinFile::ReadString(std::int64_t offset, std::string& text) const
+{
+    CBinReader reader(m_bytes, offset);
+    return reader.ReadString(text);
+}
+
+bool CBinFile::ReadInt32(std::int64_t offset, std::int32_t& value) const
+{
+    CBinReader reader(m_bytes, offset);
+    return reader.ReadInt32(value);
+}
+
+std::string_view CBinFile::GetBytes(std::int64_t offset, std::int64_t count) const
+{
+    const std::int64_t size = GetSize();
+    if (offset < 0 || count < 0 || offset > size || count > size - offset)
+        return {};
+    return std::string_view(m_bytes).substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(count));
+}
+
+std::int32_t CBinFile::CountFitting(std::int64_t offset, std::int32_t count, std::int64_t recordSize) const
+{
+    const std::int64_t size = GetSize();
+    if (offset < 0 || offset > size || count <= 0 || recordSize <= 0)
+        return 0;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(count, (size - offset) / recordSize));
+}
+
+} // namespace combination

@@ -1,0 +1,308 @@
+// Devices, programmes, variants and properties of the catalogue.
+#include "plugins/combination/catalog/FileHersteller.h"
+
+#include "plugins/combination/catalog/CatalogLayout.h"
+#include "plugins/combination/strings/PlavoraStrings.h"
+#include "platform/Resources.h"
+
+namespace combination {
+
+std::int32_t CFileHersteller::FindRecordById(int t, std::int64_t recordSize, std::int32_t id) const
+{
+    const TableRef table = m_tables[static_cast<std::size_t>(t)];
+    for (std::int32_t i = 0; i < table.Count; ++i) {
+        const std::int64_t offset = table.Offset + std::int64_t{i} * recordSize;
+        std::int32_t recordId = 0;
+        if (m_file.ReadInt32(offset, recordId) && recordId == id)
+            return static_cast<std::int32_t>(offset);
+    }
+    return 0;
+}
+
+std::int32_t CFileHersteller::FindDeviceOffset(std::int32_t deviceId) const
+{
+    return deviceId == 0 ? 0 : FindRecordById(DeviceTable, layout::DeviceSize, deviceId);
+}
+
+bool CFileHersteller::ReadDevice(std::int32_t offset, DeviceRecord& device) const
+{
+    CBinReader reader = m_file.ReaderAt(offset);
+    DeviceRecord read;
+    if (offset == 0 || !reader.ReadInt32(read.Id) || !reader.ReadStringRef(read.Text) ||
+        !reader.ReadInt32(read.ExtrasOffset))
+        return false;
+    device = std::move(read);
+    return true;
+}
+
+bool CFileHersteller::GetDeviceText(std::int32_t deviceId, std::string& text) const
+{
+    if (deviceId == 0) {
+        text = m_strings.Get(PlavoraString::DeviceEmpty);
+        return true;
+    }
+    DeviceRecord device;
+    if (ReadDevice(FindDeviceOffset(deviceId), device)) {
+        text = device.Text;
+        return true;
+    }
+    text = m_strings.Get(PlavoraString::DeviceTextUnknown);
+    return false;
+}
+
+std::vector<DeviceExtra> CFileHersteller::GetDeviceExtras(std::int32_t deviceId) const
+{
+    DeviceRecord device;
+    if (!ReadDevice(FindDeviceOffset(deviceId), device))
+        return {};
+    const auto [start, count] = ListEntries(device.ExtrasOffset, layout::ExtraSize);
+    std::vector<DeviceExtra> extras;
+    CBinReader reader = m_file.ReaderAt(start);
+    for (std::int32_t i = 0; i < count; ++i) {
+        DeviceExtra extra;
+        reader.ReadInt32(extra.Bits);
+        if (reader.ReadStringRef(extra.Text))
+            extras.push_back(std::move(extra));
+        else
+            reader.Skip(4);
+    }
+    return extras;
+}
+
+std::vector<std::string> CFileHersteller::GetDeviceExtrasTexts(std::int32_t deviceId, std::int32_t extrasMask) const
+{
+    std::vector<std::string> texts;
+    if (extrasMask == 0)
+        return texts;
+    for (DeviceExtra& extra : GetDeviceExtras(deviceId))
+        if (extra.Bits & extrasMask)
+            texts.push_back(std::move(extra.Text));
+    return texts;
+}
+
+const ProgrammeEntry* CFileHersteller::GetProgramme(std::int32_t programmeId) const
+{
+    const auto found = m_programmes.find(programmeId);
+    return found == m_programmes.end() ? nullptr : found->second;
+}
+
+bool CFileHersteller::GetFamilyName(std::int32_t familyId, std::string& name) const
+{
+    const auto found = m_familyNames.find(familyId);
+    if (found == m_familyNames.end())
+        return false;
+    name = found->second;
+    return true;
+}
+
+bool CFileHersteller::GetProgrammeNames(std::int32_t programmeId, std::string& familyName,
+                                        std::string& colourName) const
+{
+    const ProgrammeEntry* entry = GetProgramme(programmeId);
+    if (!entry || !GetFamilyName(entry->FamilyId, familyName))
+        return false;
+    colourName = entry->ColourName == SingleColourName ? std::string() : entry->ColourName;
+    return true;
+}
+
+int CFileHersteller::GetFamilyIndex(std::int32_t familyId) const
+{
+    for (std::size_t i = 0; i < m_programmeFamilies.size(); ++i)
+        if (m_programmeFamilies[i].FamilyId == familyId)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool CFileHersteller::IsInSelectableProgramme(std::int32_t deviceOffset) const
+{
+    return m_selectableDevices.count(deviceOffset) != 0;
+}
+
+std::map<std::int32_t, std::int32_t> CFileHersteller::GetDevicePairs(const ProgrammeEntry& entry,
+                                                                     std::int32_t orientation) const
+{
+    // Devices often share a variant list; each list is looked at once, within what the file holds.
+    std::map<std::int32_t, std::int32_t> devices;
+    std::unordered_map<std::int32_t, bool> hasVariant;
+    CReadBudget budget = PairBudget();
+    for (const auto& [device, variants] : ReadPairList(entry.DevicePairListOffset)) {
+        auto [known, added] = hasVariant.try_emplace(variants, false);
+        if (added)
+            for (const auto& pair : ReadPairList(variants, &budget))
+                known->second = known->second || (pair.first & orientation) != 0;
+        if (known->second)
+            devices.emplace(device, variants);
+    }
+    return devices;
+}
+
+std::int32_t CFileHersteller::FindVariantList(const ProgrammeEntry& entry, std::int32_t deviceOffset) const
+{
+    for (const auto& [device, variants] : ReadPairList(entry.DevicePairListOffset))
+        if (device == deviceOffset)
+            return variants;
+    return 0;
+}
+
+bool CFileHersteller::PairListHasFirst(std::int32_t listOffset, std::int32_t value) const
+{
+    for (const auto& pair : ReadPairList(listOffset))
+        if (pair.first == value)
+            return true;
+    return false;
+}
+
+std::vector<VariantEntry> CFileHersteller::GetVariants(std::int32_t variantListOffset, std::int32_t mask,
+                                                       std::int32_t* extrasUnion) const
+{
+    std::vector<VariantEntry> variants;
+    std::int32_t extras = 0;
+    for (const auto& [flags, variant] : ReadPairList(variantListOffset))
+        if (flags & mask) {
+            variants.push_back(VariantEntry{flags, variant});
+            extras |= flags & ExtrasMaskBits;
+        }
+    if (extrasUnion)
+        *extrasUnion = extras;
+    return variants;
+}
+
+std::int32_t CFileHersteller::FindVariant(std::int32_t variantListOffset, std::int32_t orientation,
+                                          std::int32_t extrasMask) const
+{
+    for (const VariantEntry& entry : GetVariants(variantListOffset, orientation))
+        if ((entry.Flags & ExtrasMaskBits) == extrasMask)
+            return entry.VariantOffset;
+    return 0;
+}
+
+bool CFileHersteller::ReadVariantRecord(std::int32_t offset, VariantRecord& variant) const
+{
+    CBinReader reader = m_file.ReaderAt(offset);
+    std::uint8_t count = 0;
+    if (offset == 0 || !reader.ReadUInt8(count) ||
+        m_file.CountFitting(reader.GetPosition(), count, layout::VariantEntrySize) != count)
+        return false;
+    VariantRecord read;
+    for (int i = 0; i < count; ++i) {
+        std::uint8_t kind = 0;
+        std::int32_t value = 0;
+        reader.ReadUInt8(kind);
+        reader.ReadInt32(value);
+        switch (kind) {
+        case 0: read.Articles.push_back(value); break;
+        case 1: read.PropertyLists.push_back(value); break;
+        case 2: read.Texts.push_back(value); break;
+        case 3: read.Properties.push_back(value); break;
+        case 4: read.Span = value; break;
+        case 5: read.FurtherTexts.push_back(value); break;
+        case 6: read.FrameCode = value; break;
+        case 7: read.FrameAddend = value; break;
+        default: break;
+        }
+    }
+    variant = std::move(read);
+    return true;
+}
+
+std::int32_t CFileHersteller::GetPropertyList(std::int32_t variantOffset, int n) const
+{
+    VariantRecord variant;
+    if (n < 0 || !ReadVariantRecord(variantOffset, variant) ||
+        static_cast<std::size_t>(n) >= variant.PropertyLists.size())
+        return 0;
+    return variant.PropertyLists[static_cast<std::size_t>(n)];
+}
+
+std::vector<PropertyChoice> CFileHersteller::ReadPropertyList(std::int32_t offset) const
+{
+    CBinReader reader = m_file.ReaderAt(offset);
+    std::uint8_t count = 0;
+    if (offset == 0 || !reader.ReadUInt8(count) ||
+        m_file.CountFitting(reader.GetPosition(), count, layout::PropertyChoiceSize) != count)
+        return {};
+    std::vector<PropertyChoice> choices(count);
+    for (PropertyChoice& choice : choices) {
+        reader.ReadInt32(choice.PropertyOffset);
+        reader.ReadInt32(choice.VariantOffset);
+    }
+    return choices;
+}
+
+std::int32_t CFileHersteller::FindPropertyOffset(std::int32_t propertyId) const
+{
+    return FindRecordById(PropertyTable, layout::PropertySize, propertyId);
+}
+
+bool CFileHersteller::ReadProperty(std::int32_t offset, std::int32_t& id, std::string& text) const
+{
+    CBinReader reader = m_file.ReaderAt(offset);
+    std::int32_t readId = 0;
+    std::string readText;
+    if (offset != 0 && reader.ReadInt32(readId) && reader.ReadStringRef(readText)) {
+        id = readId;
+        text = std::move(readText);
+        return true;
+    }
+    id = 0;
+    text = m_strings.Get(PlavoraString::PropertyUnknown);
+    return false;
+}
+
+bool CFileHersteller::GetDiscountGroups(std::vector<std::string>& groups) const
+{
+    const TableRef table = m_tables[DiscountGroupTable];
+    std::vector<std::string> read(static_cast<std::size_t>(table.Count));
+    CBinReader reader = m_file.ReaderAt(table.Offset);
+    for (std::string& group : read)
+        if (!reader.ReadStringRef(group))
+            return false;
+    groups = std::move(read);
+    return true;
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> CFileHersteller::GetProgrammePairs() const
+{
+    const TableRef table = m_tables[ProgrammePairTable];
+    std::vector<std::pair<std::int32_t, std::int32_t>> pairs(static_cast<std::size_t>(table.Count));
+    CBinReader reader = m_file.ReaderAt(table.Offset);
+    for (auto& [insert, frame] : pairs) {
+        reader.ReadInt32(insert);
+        reader.ReadInt32(frame);
+    }
+    return pairs;
+}
+
+std::vector<std::int32_t> CFileHersteller::ReadIdList(std::int32_t offset) const
+{
+    const auto [start, count] = ListEntries(offset, 4);
+    std::vector<std::int32_t> ids(static_cast<std::size_t>(count));
+    CBinReader reader = m_file.ReaderAt(start);
+    for (std::int32_t& id : ids)
+        reader.ReadInt32(id);
+    return ids;
+}
+
+int CFileHersteller::FindInIdList(std::int32_t offset, std::int32_t value) const
+{
+    const std::vector<std::int32_t> ids = ReadIdList(offset);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (ids[i] == value)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool CFileHersteller::ReadInt32(std::int32_t offset, std::int32_t& value) const
+{
+    return m_file.ReadInt32(offset, value);
+}
+
+std::string_view CFileHersteller::GetPicture(std::int32_t offset) const
+{
+    std::int32_t size = 0;
+    if (offset == 0 || !m_file.ReadInt32(offset, size))
+        return {};
+    return m_file.GetBytes(std::int64_t{offset} + 4, size);
+}
+
+} // namespace combination

@@ -1,0 +1,35 @@
+// The combination's side of KombinationData: what it stores goes through the one writer and reader of the
+// byte form.
+#include "plugins/combination/model/Kombination.h"
+
+#include "plugins/combination/data/KombinationData.h"
+
+namespace combination {
+
+bool CKombination::WriteData(CMemStream& stream) const
+{
+    KombinationData data{m_type, m_orientation != Vertical, m_insertProgramme, m_frameProgramme, {}};
+    if (!m_segments.empty())
+        data.Segments.assign(m_segments.begin(), m_segments.begin() + m_gangs + 1);
+    return WriteKombinationData(stream, data);
+}
+
+bool CKombination::ReadData(CMemStream& stream)
+{
+    KombinationData data;
+    if (!ReadKombinationData(stream, data))
+        return false;
+    m_type = data.Kind;
+    m_orientation = data.Horizontal ? Horizontal : Vertical;
+    m_insertProgramme = data.InsertProgramme;
+    m_frameProgramme = data.FrameProgramme;
+    m_gangs = static_cast<int>(data.Segments.size()) - 1;
+    m_segments.assign(static_cast<std::size_t>(SegmentCount(m_type)), CSegment{});
+    for (std::size_t i = 0; i < data.Segments.size(); ++i)
+        static_cast<SegmentData&>(m_segments[i]) = std::move(data.Segments[i]);
+    m_withoutFrame = m_segments[0].DeviceId == 0;
+    m_stateBits = 0;
+    return true;
+}
+
+} // namespace combination

@@ -1,0 +1,75 @@
+// The texts and single parts of a checked segment.
+#include "plugins/combination/model/SegmentCheck.h"
+
+#include "core/strings/FormatText.h"
+#include "platform/Resources.h"
+#include "plugins/combination/catalog/FileHersteller.h"
+#include "plugins/combination/model/Segment.h"
+#include "plugins/combination/model/SegmentCodes.h"
+#include "plugins/combination/strings/PlavoraStrings.h"
+
+namespace combination {
+
+void CSegmentCheck::BuildTexts(CSegment& segment, bool hostPrices)
+{
+    m_texts = SegmentTexts();
+    if (!m_catalog.GetDeviceText(segment.DeviceId, m_texts.DeviceText))
+        segment.Status = SegmentStatus::Error;
+    m_texts.Headline = Headline(segment);
+    m_texts.Extras = m_catalog.GetDeviceExtrasTexts(segment.DeviceId, segment.ExtrasMask);
+    m_texts.Descriptions = TextRecordTexts(segment.DescriptionTexts);
+    m_texts.FurtherTexts = TextRecordTexts(segment.FurtherTexts);
+    m_texts.SetProperties = PropertyTexts(segment.SetProperties);
+    m_texts.UnsettableProperties = PropertyTexts(segment.UnsettableProperties);
+    m_texts.NewProperties = PropertyTexts(segment.NewProperties);
+    if (segment.Status != SegmentStatus::Ok)
+        return;
+    for (const std::int32_t offset : segment.Parts) {
+        PartRecord part;
+        if (!m_prices.ReadPart(hostPrices, offset, part))
+            continue;
+        m_texts.TotalPrice += part.Price;
+        m_texts.ArticleList += (m_texts.ArticleList.empty() ? "(" : ", ") + part.ArticleNr;
+        m_texts.Parts.push_back(std::move(part));
+    }
+    if (!m_texts.ArticleList.empty())
+        m_texts.ArticleList += ")";
+}
+
+std::string CSegmentCheck::Headline(const CSegment& segment) const
+{
+    if (segment.Status == SegmentStatus::Error) {
+        const int id = segment.Reason == SegmentReason::NotInProgramme ? PlavoraString::DeviceNotInProgramme
+                       : segment.Reason == SegmentReason::NoVariant    ? PlavoraString::DeviceNoVariant
+                                                                       : PlavoraString::DeviceError;
+        return FormatText(m_strings.Get(id), m_texts.DeviceText);
+    }
+    if (segment.Status == SegmentStatus::Covered)
+        return m_strings.Get(PlavoraString::SegmentCovered);
+    return m_texts.DeviceText;
+}
+
+std::vector<std::string> CSegmentCheck::PropertyTexts(const std::vector<std::int32_t>& offsets) const
+{
+    std::vector<std::string> texts;
+    for (const std::int32_t offset : offsets) {
+        std::int32_t id = 0;
+        std::string text;
+        m_catalog.ReadProperty(offset, id, text);
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+std::vector<std::string> CSegmentCheck::TextRecordTexts(const std::vector<std::int32_t>& offsets) const
+{
+    std::vector<std::string> texts;
+    for (const std::int32_t offset : offsets) {
+        std::string text;
+        m_catalog.ReadTextRecord(offset, text);
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+} // namespace combination
