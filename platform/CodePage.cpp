@@ -198,10 +198,16 @@ std::string AnsiFromUtf16LeBytes(std::string_view bytes)
 
 std::string OemFromAnsi(std::string_view ansi)
 {
-    std::string out;
-    out.reserve(ansi.size());
-    for (const char c : ansi)
-        out += OemOfCodePoint(CodePointOfAnsi(c));
+    // Exports convert megabytes at once: one table look-up per byte.
+    static const std::array<char, 256> oemOfAnsi = [] {
+        std::array<char, 256> table{};
+        for (std::size_t byte = 0; byte < table.size(); ++byte)
+            table[byte] = OemOfCodePoint(CodePointOfAnsi(static_cast<char>(byte)));
+        return table;
+    }();
+    std::string out(ansi.size(), '\0');
+    std::transform(ansi.begin(), ansi.end(), out.begin(),
+                   [](char c) { return oemOfAnsi[static_cast<unsigned char>(c)]; });
     return out;
 }
 

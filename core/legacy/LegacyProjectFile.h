@@ -37,7 +37,7 @@ struct LegacyItem {
 struct LegacyPosition {
     int Kind = 0;
     std::int32_t Amount = 0;
-    std::int32_t Gangs = 0;          // kinds 1 and 2 (the field holds the text offset for the others)
+    std::int32_t Gangs = 0;                  // kinds 1 and 2; the others keep their text offset in the field
     std::int32_t OrientationOrOrderable = 0; // kinds 1 and 2: 1 vertical; kind 7: orderable
     std::int32_t ProgrammeOrPrice = 0;       // kinds 1 and 2: insert programme and colour; kind 7: price in cents
     std::string Text;                        // kinds 3, 4, 6 and 7
@@ -51,8 +51,9 @@ struct LegacyProjectFile {
     std::vector<LegacyPosition> Positions; // of kinds 1 to 7, in file order
 };
 
-// Reads the whole file, which the caller recognised by its signature. False for a damaged one: a table, text or list that does not lie within the file,
-// a negative count, a combination with more extra ids on an item than its stored form counts (255) or a gang
-// count no combination has, or texts, items and extra ids that together take more bytes than the file has
-// (parts of one file do not overlap, so a file that repeats them is damaged).
+// Reads the whole file, which the caller recognised by its signature. False for a damaged one: a table, text
+// or list that does not lie within the file, a negative count, a combination with more extra ids on an item
+// than its stored form counts (255) or a gang count no combination has, or texts, items and extra ids that
+// together take more bytes than the file has (parts of one file do not overlap, so a file that repeats them
+// is damaged).
 bool ReadLegacyProjectFile(CMemStream& stream, LegacyProjectFile& file);

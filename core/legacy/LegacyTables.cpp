@@ -58,11 +58,10 @@ std::optional<std::int32_t> Number(std::string_view word)
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value, base);
     if (word.empty() || error != std::errc{} || end != word.data() + word.size())
         return std::nullopt;
-    if (negative)
-        return value <= 0x80000000u ? std::optional<std::int32_t>(static_cast<std::int32_t>(-static_cast<std::int64_t>(value)))
-                                    : std::nullopt;
-    return value <= 0xFFFFFFFFu ? std::optional<std::int32_t>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)))
-                                : std::nullopt;
+    if (value > (negative ? 0x80000000u : 0xFFFFFFFFu))
+        return std::nullopt;
+    const auto bits = static_cast<std::uint32_t>(value);
+    return static_cast<std::int32_t>(negative ? 0u - bits : bits);
 }
 
 // Reads as many numbers as there are targets; false when a word is missing or no number.

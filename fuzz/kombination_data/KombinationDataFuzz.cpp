@@ -1,76 +1,91 @@
-// Stored combination data as a file or the clipboard brings it: read into a combination over the demo
-// catalogue, evaluated, described in both forms, its changes acknowledged, and written again; what is
-// written must read back.
+// Stored combination data as a project file or the clipboard brings it, over the demo catalogue: read into a
+// combination, evaluated, described in both forms, its changes acknowledged and written again (what is
+// written must read back); then inside a position of kind 1 and of kind 2 through the plug-in's rebuild
+// (function 4) against the plug-ins' stand-in main program, where a rebuilt position rebuilds unchanged.
 
+#include "core/position/PositionCodes.h"
 #include "core/stream/MemStream.h"
 #include "fuzz/support/AnswerMessages.h"
+#include "plugins/combination/app/PlavoraApp.h"
 #include "plugins/combination/model/Kombination.h"
-#include "plugins/combination/model/PartRecord.h"
-#include "plugins/combination/pictures/Katalog.h"
-#include "plugins/combination/strings/PlavoraStrings.h"
+#include "plugins/common/tests/ByteBuilder.h"
+#include "plugins/common/tests/TestHost.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 namespace {
 
 using namespace combination;
 
-class ListPrices : public IPartPrices {
-public:
-    explicit ListPrices(const CFileHersteller& catalog) : m_catalog(catalog) {}
-    bool ReadPart(bool, std::int32_t offset, PartRecord& part) override
-    {
-        ArticleRecord article;
-        if (!m_catalog.ReadArticleAt(offset, article))
-            return false;
-        part = {article.ArticleNr, article.Text, article.Ean, article.Reserved, article.ExtraTextOffset,
-                article.PriceCents * 0.01, article.DiscountGroup};
-        return true;
-    }
-
-private:
-    const CFileHersteller& m_catalog;
-};
-
-struct Catalogue {
-    Catalogue()
+struct PlugIn {
+    PlugIn()
     {
         AnswerMessagesWith(platform::MessageAnswer::Yes);
-        if (katalog.Load(std::filesystem::path(PLAVORA_PROGRAM_DIR) / "PlugIns") != 1)
+        app.Start(std::filesystem::path(PLAVORA_PROGRAM_DIR) / "PlugIns" / "Plavora.so");
+        if (LoadPlugIn(host.Table()) != 0)
             std::abort();
     }
 
-    platform::StringTable strings = MakePlavoraStrings();
-    CKatalog katalog{strings};
-    ListPrices prices{katalog.GetFile()};
+    CTestHost host;
+    CPlavoraApp& app = CPlavoraApp::Instance();
 };
+
+void ThroughTheModel(CPlavoraApp& app, const std::string& data)
+{
+    CMemStream stream;
+    stream.LoadFromBytes(data.data(), data.size());
+    const std::unique_ptr<CKombination> kombination = ReadEvaluatedKombination(app.Katalog, app.Strings, app.Exe, stream);
+    if (!kombination)
+        return;
+    double price = 0;
+    DescriptionLineArray lines;
+    UnitDataArray units;
+    kombination->BuildTexts(TextForm::Stored, price, lines, units);
+    kombination->BuildTexts(TextForm::Dialog, price, lines, units);
+    kombination->AcknowledgeChanges();
+    kombination->Evaluate();
+    // Acknowledging may gather more properties than the form can count: then nothing is written.
+    CMemStream written;
+    if (kombination->WriteData(written) && !ReadEvaluatedKombination(app.Katalog, app.Strings, app.Exe, written))
+        std::abort();
+}
+
+// A well-formed position of the plug-in around the private data.
+std::string PositionWith(int kind, const std::string& privateData)
+{
+    CommonPartBytes common;
+    common.Flags = PositionFlags::AmountAndPrice | PositionFlags::PartsList;
+    common.RangeStart = 1;
+    common.PriceDecimals = 2;
+    common.Amount = 2;
+    common.Lines = {"Kombination"};
+    common.ManualNrFlag = 1;
+    common.ManualNr = "K1";
+    return BlobBytes(PlugInType::Combination, 1, kind, privateData, common.Bytes());
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static Catalogue catalogue;
-    CMemStream stream;
-    stream.LoadFromBytes(data, size);
-    CKombination kombination{catalogue.katalog, catalogue.strings, catalogue.prices};
-    if (!kombination.ReadData(stream))
-        return 0;
-    kombination.Evaluate();
-    double price = 0;
-    DescriptionLineArray lines;
-    UnitDataArray units;
-    kombination.BuildTexts(TextForm::Stored, price, lines, units);
-    kombination.BuildTexts(TextForm::Dialog, price, lines, units);
-    kombination.AcknowledgeChanges();
-    kombination.Evaluate();
+    static PlugIn plugIn;
+    const std::string privateData(reinterpret_cast<const char*>(data), size);
+    ThroughTheModel(plugIn.app, privateData);
 
-    // Acknowledging may gather more properties than the form can count: then nothing is written.
-    CMemStream written;
-    CKombination reread{catalogue.katalog, catalogue.strings, catalogue.prices};
-    if (kombination.WriteData(written) && !reread.ReadData(written))
-        std::abort();
+    CTestHost& host = plugIn.host;
+    for (const int kind : {PositionKind::Kombination, PositionKind::CompleteDevice}) {
+        host.Positions.clear();
+        host.Load({PositionWith(kind, privateData)});
+        const std::string rebuilt = host.Positions[0].Bytes;
+        host.Positions.clear();
+        host.Load({rebuilt});
+        if (host.Positions[0].Bytes != rebuilt)
+            std::abort();
+    }
+    host.Calls.clear();
     return 0;
 }

@@ -32,6 +32,7 @@ public:
     void PrintData(CPlavoraExeDoc& document) const;
 
     const CPlugInManager& PlugIns() const { return m_plugIns; }
+    CHostFunctions& HostFunctions() { return m_hostFunctions; }
 
     // DocumentHost.
     const CProgramSettings& ProgramSettings() const override { return m_settings; }

@@ -4,6 +4,7 @@
 #include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
 #include "platform/Resources.h"
+#include "plugins/combination/functions/ExeFunctions.h"
 #include "plugins/combination/model/Kombination.h"
 #include "plugins/combination/pictures/Katalog.h"
 #include "plugins/simple/freepos/FreiePositionData.h"
@@ -15,19 +16,15 @@ constexpr int kTitelLevel = 1;
 // The frame slot holds 10000000 + gangs until the combination plug-in works out the frame.
 constexpr std::int32_t kFrameOfGangs = 10000000;
 
-// Writing asks nothing of the catalogue, so the combination needs none.
-class NoPartPrices : public combination::IPartPrices {
-public:
-    bool ReadPart(bool, std::int32_t, combination::PartRecord&) override { return false; }
-};
-
 // KombinationData of a vertical combination whose gang g holds the device of gangTypes[g].
 bool WriteKombinationData(const std::vector<int>& gangTypes, const ImportSettings& settings, CMemStream& data)
 {
+    // Writing asks nothing of the catalogue, so the combination works over an empty one.
     static const platform::StringTable noStrings{};
     static const combination::CKatalog noCatalogue(noStrings);
-    NoPartPrices noPrices;
-    combination::CKombination kombination(noCatalogue, noStrings, noPrices);
+    static const std::vector<std::uint32_t> noExternalPrices;
+    static const combination::CExeFunctions noPositionBuilder(noCatalogue, noExternalPrices, noStrings);
+    combination::CKombination kombination(noCatalogue, noStrings, noPositionBuilder);
     kombination.SetType(PositionKind::Kombination);
     const int gangs = static_cast<int>(gangTypes.size());
     if (!kombination.SetGangs(gangs))

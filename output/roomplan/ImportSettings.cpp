@@ -2,31 +2,23 @@
 
 #include "core/prices/ReadFileAsText.h"
 #include "core/xml/XmlParser.h"
-#include "platform/CodePage.h"
+#include "output/roomplan/ImportXml.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 
 namespace {
 
-constexpr const char* kProgram = "Plavora";
-constexpr const char* kMajor = "1";
-constexpr const char* kMinor = "0";
-
+// The program and the version of the file form that the settings are written for.
 bool AcceptHeader(const CXmlParser& xml)
 {
-    const std::string program = xml.GetAttribute("program");
-    const std::string major = xml.GetAttribute("fvmajor");
-    const std::string minor = xml.GetAttribute("fvminor");
-    if (platform::EqualsNoCase(program, kProgram) && platform::EqualsNoCase(major, kMajor) &&
-        platform::EqualsNoCase(minor, kMinor))
+    const std::vector<std::string> found = HeaderValues(xml, {"program", "fvmajor", "fvminor"});
+    if (HeaderMatches(found, {"Plavora", "1", "0"}))
         return true;
-    const std::string question = std::string("Die Datei mit den Einstellungen entspricht nicht den Vorgaben!\n\n") +
-                                 "Soll:\n" + "Programm:" + kProgram + " Version:" + kMajor + "." + kMinor + "\n\n" +
-                                 "In der zu lesenden Datei stehen folgende Informationen:\n" + "Programm:" + program +
-                                 " Version:" + major + "." + minor + "\n\n" + "Es k\xF6nnen Fehler auftreten!\n" +
-                                 "Trotzdem importieren?";
-    return platform::ShowMessage(question, platform::MessageButtons::YesNo, platform::MessageIcon::Question) ==
-           platform::MessageAnswer::Yes;
+    return AskImportAnyway("Die Datei mit den Einstellungen entspricht nicht den Vorgaben!\n\n"
+                           "Soll:\nProgramm:Plavora Version:1.0\n\n"
+                           "In der zu lesenden Datei stehen folgende Informationen:\n"
+                           "Programm:" + found[0] + " Version:" + found[1] + "." + found[2] +
+                           "\n\nEs k\xF6nnen Fehler auftreten!\nTrotzdem importieren?");
 }
 
 int IntAttribute(const CXmlParser& xml, const char* name)
@@ -84,17 +76,7 @@ bool ReadImportSettings(const std::filesystem::path& file, ImportSettings& setti
         return false;
     }
     CXmlParser xml;
-    xml.Parse(text);
-    if (!xml.FindElement("content")) {
-        platform::ShowMessage("Kein Abschnitt 'Content' in XML-Datei");
-        return false;
-    }
-    xml.EnterElement();
-    if (!xml.FindElement("header")) {
-        platform::ShowMessage("Kein Abschnitt 'Header' in XML-Datei");
-        return false;
-    }
-    if (!AcceptHeader(xml))
+    if (!FindContentHeader(xml, text) || !AcceptHeader(xml))
         return false;
     ImportSettings read = settings;
     if (xml.FindElement("settings") && xml.EnterElement())

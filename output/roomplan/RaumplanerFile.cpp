@@ -1,6 +1,7 @@
 #include "output/roomplan/RaumplanerFile.h"
 
 #include "core/xml/XmlParser.h"
+#include "output/roomplan/ImportXml.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -10,26 +11,18 @@
 
 namespace {
 
-constexpr const char* kCompany = "ELEKTRO+";
-constexpr const char* kProgram = "Raumplaner";
-constexpr const char* kVersion = "1.0.16e";
-
+// The company, program and version of the Raumplaner that the import is made for.
 bool AcceptHeader(const CXmlParser& xml)
 {
-    const std::string company = xml.GetAttribute("company");
-    const std::string program = xml.GetAttribute("program");
-    const std::string version = xml.GetAttribute("version");
-    if (platform::EqualsNoCase(company, kCompany) && platform::EqualsNoCase(program, kProgram) &&
-        platform::EqualsNoCase(version, kVersion))
+    const std::vector<std::string> found = HeaderValues(xml, {"company", "program", "version"});
+    if (HeaderMatches(found, {"ELEKTRO+", "Raumplaner", "1.0.16e"}))
         return true;
-    const std::string question = std::string("Die Datei entspricht nicht den Vorgaben!\n\n") +
-                                 "Der Import ist ausgelegt f\xFCr:\n" + "Hersteller:" + kCompany +
-                                 " Programm:" + kProgram + " Version:" + kVersion + "\n\n" +
-                                 "In der zu importierenden Datei stehen folgende Informationen:\n" +
-                                 "Hersteller:" + company + " Programm:" + program + " Version:" + version +
-                                 "\n\n" + "Trotzdem importieren?";
-    return platform::ShowMessage(question, platform::MessageButtons::YesNo, platform::MessageIcon::Question) ==
-           platform::MessageAnswer::Yes;
+    return AskImportAnyway("Die Datei entspricht nicht den Vorgaben!\n\n"
+                           "Der Import ist ausgelegt f\xFCr:\n"
+                           "Hersteller:ELEKTRO+ Programm:Raumplaner Version:1.0.16e\n\n"
+                           "In der zu importierenden Datei stehen folgende Informationen:\n"
+                           "Hersteller:" + found[0] + " Programm:" + found[1] + " Version:" + found[2] +
+                           "\n\nTrotzdem importieren?");
 }
 
 RaumplanerRoom ReadRoom(CXmlParser& xml)
@@ -68,17 +61,7 @@ int DeviceTypeOfItem(std::string_view name)
 bool ParseRaumplanerFile(std::string_view text, std::vector<RaumplanerRoom>& rooms)
 {
     CXmlParser xml;
-    xml.Parse(text);
-    if (!xml.FindElement("content")) {
-        platform::ShowMessage("Kein Abschnitt 'Content' in XML-Datei");
-        return false;
-    }
-    xml.EnterElement();
-    if (!xml.FindElement("header")) {
-        platform::ShowMessage("Kein Abschnitt 'Header' in XML-Datei");
-        return false;
-    }
-    if (!AcceptHeader(xml))
+    if (!FindContentHeader(xml, text) || !AcceptHeader(xml))
         return false;
 
     std::vector<RaumplanerRoom> read;

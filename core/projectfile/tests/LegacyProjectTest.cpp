@@ -184,7 +184,8 @@ TEST(LegacyProjectTest, ConvertedCombinationsReadBackAsTheModelStoresThem)
     LegacyFileBytes file(Key);
     for (int gangs = 1; gangs <= 5; ++gangs)
         for (int items : {0, gangs, gangs + 1, 8})
-            file.Kombination(1, 1, gangs, 1, 1203, std::vector<Item>(static_cast<std::size_t>(items), Stored(100, 1, 2)));
+            file.Kombination(1, 1, gangs, 1, 1203,
+                             std::vector<Item>(static_cast<std::size_t>(items), Stored(100, 1, 2)));
     file.Kombination(2, 1, 7, 1, 3001, {Stored(0, 0, 0)});
     const Opened opened = Open(file.Bytes());
     ASSERT_EQ(opened.result, 1);
@@ -305,7 +306,8 @@ TEST(LegacyProjectTest, TablesThatCannotBeReadStopTheOpeningWithTheirLine)
     const Opened opened = Open(file.Bytes(), "key 0 59 AOP 0 0 0\n\nid 1 2 3\n");
     EXPECT_EQ(opened.result, 0);
     ASSERT_EQ(opened.messages.size(), 1u);
-    const std::string path = platform::AnsiFromPath(std::filesystem::path(PLAVORA_TEST_BINARY_DIR) / "LegacyConversion.txt");
+    const std::string path =
+        platform::AnsiFromPath(std::filesystem::path(PLAVORA_TEST_BINARY_DIR) / "LegacyConversion.txt");
     EXPECT_EQ(opened.messages[0].text, "Fehler: Datei: '" + path + "' ist in Zeile 3 fehlerhaft!");
     EXPECT_EQ(opened.messages[0].icon, MessageIcon::Error);
 }

@@ -15,7 +15,8 @@ using namespace testpositions;
 
 namespace {
 
-// Rooms of 18 combinations of two parts under a title, with a text line.
+// Rooms of 17 combinations of two parts and a text line under a title, closed by their title sum (a title
+// left open would nest every following room one level deeper).
 struct ExportSetup {
     explicit ExportSetup(int positions)
     {
@@ -23,16 +24,16 @@ struct ExportSetup {
         discounts.Tax = 19.0;
         discounts.Entries.push_back({"Hersteller", "RG1", 1, 0.5, 1.6, 2, 1.2, 1, 1.1, 1});
         for (int index = 0; index < positions;) {
+            const int title = index;
             project.AppendPosition(Blob(Title("Raum " + std::to_string(index))));
             ++index;
-            for (int i = 0; i < 18 && index < positions; ++i, ++index)
+            for (int i = 0; i < 17 && index < positions; ++i, ++index)
                 project.AppendPosition(Blob(Catalogue(1, 2.0, {Part("Hersteller", "R1", "RG1", 3.5, 1.0),
                                                                Part("Hersteller", "E1", "RG1", 12.25, 1.0)},
                                                       "Kombination 2-fach reinwei\xdf")));
-            if (index < positions) {
-                project.AppendPosition(Blob(TextLine("Hinweis")));
-                ++index;
-            }
+            project.AppendPosition(Blob(TextLine("Hinweis")));
+            project.AppendPosition(Blob(TitleSum(title, index)));
+            index += 2;
         }
         for (int left = 0; left < 1800; left += 300)
             printTemplate.Columns.push_back({0, left, left + 300});

@@ -6,6 +6,7 @@
 #include "plugins/combination/app/PlavoraDialogs.h"
 #include "plugins/combination/functions/ExeFunctions.h"
 #include "plugins/combination/functions/KombinationRecord.h"
+#include "plugins/combination/model/Kombination.h"
 #include "plugins/combination/pictures/Katalog.h"
 #include "plugins/combination/settings/UserSettings.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
@@ -51,7 +52,10 @@ public:
     std::string BaseName;         // the library's name without its ending
     KombinationDefaults StartDefaults;
     IPlavoraDialogs* Dialogs = nullptr;  // set by the library's start, or by a test
-    KombinationReader ReadKombination;   // the combination model's reader of stored combinations
+    // Stored combinations are read through the combination model; a test may put another reader in.
+    KombinationReader ReadKombination = [this](CMemStream& data) -> std::unique_ptr<IKombinationRecord> {
+        return ReadEvaluatedKombination(Katalog, Strings, Exe, data);
+    };
 
 private:
     CPlavoraApp() = default;

@@ -38,7 +38,7 @@ bool CBulkChange::ChangePosition(const std::string& bytes, const KombinationEdit
     if (header.PlugInTyp != PlugInType::Combination || header.PlugInNr != 1 ||
         !IsKombinationKind(header.PlugInPositionID))
         return true;
-    CKombination kombination(m_katalog, m_strings, m_prices);
+    CKombination kombination(m_katalog, m_strings, m_exe);
     if (!kombination.ReadData(privateData))
         return false;
     if (!edit(kombination))

@@ -12,7 +12,6 @@ namespace combination {
 class CExeFunctions;
 class CKatalog;
 class CKombination;
-class IPartPrices;
 
 // Which positions a bulk change walks; the two radio buttons of its dialog.
 namespace BulkScope {
@@ -30,9 +29,8 @@ using KombinationEdit = std::function<bool(CKombination&)>;
 // and saved in place of its position without renumbering; the host renumbers once at the end.
 class CBulkChange {
 public:
-    CBulkChange(const CKatalog& katalog, const platform::StringTable& strings, IPartPrices& prices,
-                CExeFunctions& exe)
-        : m_katalog(katalog), m_strings(strings), m_prices(prices), m_exe(exe)
+    CBulkChange(const CKatalog& katalog, const platform::StringTable& strings, CExeFunctions& exe)
+        : m_katalog(katalog), m_strings(strings), m_exe(exe)
     {
     }
 
@@ -56,7 +54,6 @@ public:
 private:
     const CKatalog& m_katalog;
     const platform::StringTable& m_strings;
-    IPartPrices& m_prices;
     CExeFunctions& m_exe;
 };
 

@@ -73,7 +73,7 @@ bool CBinReader::ReadInt32(std::int32_t& value)
     return true;
 }
 
-bool CBinReader::ReadString(std::string& text)
+bool CBinReader::ReadString(std::string_view& text)
 {
     const std::int64_t start = m_position;
     std::int32_t count = 0;
@@ -82,12 +82,21 @@ bool CBinReader::ReadString(std::string& text)
         m_position = start;
         return false;
     }
-    const auto* begin = reinterpret_cast<const char*>(bytes);
-    text.assign(begin, std::find(begin, begin + count, '\0'));
+    text = std::string_view(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(count));
+    text = text.substr(0, text.find('\0'));
     return true;
 }
 
-bool CBinReader::ReadStringRef(std::string& text)
+bool CBinReader::ReadString(std::string& text)
+{
+    std::string_view view;
+    if (!ReadString(view))
+        return false;
+    text.assign(view);
+    return true;
+}
+
+bool CBinReader::ReadStringRef(std::string_view& text)
 {
     const std::int64_t start = m_position;
     std::int32_t offset = 0;
@@ -98,6 +107,15 @@ bool CBinReader::ReadStringRef(std::string& text)
         m_position = start;
         return false;
     }
+    return true;
+}
+
+bool CBinReader::ReadStringRef(std::string& text)
+{
+    std::string_view view;
+    if (!ReadStringRef(view))
+        return false;
+    text.assign(view);
     return true;
 }
 

@@ -21,9 +21,12 @@ public:
     bool ReadUInt32(std::uint32_t& value);
     // A string: int32 byte count, then the bytes; the text ends at a zero byte among them.
     bool ReadString(std::string& text);
+    // The same as a view of the file's bytes.
+    bool ReadString(std::string_view& text);
     // A string reference: the int32 offset of a string (int32 byte count, then the bytes). The position
     // moves past the reference only.
     bool ReadStringRef(std::string& text);
+    bool ReadStringRef(std::string_view& text);
     bool Skip(std::int64_t count);
 
     std::int64_t GetPosition() const { return m_position; }

@@ -35,7 +35,8 @@ void CFileHersteller::Clear()
     m_selectableDevices.clear();
     m_articleTree.clear();
     m_deviceTree.clear();
-    m_articleIndex.Clear();
+    m_articleNumbers.Clear();
+    m_articleEans.Clear();
 }
 
 int CFileHersteller::Index()
@@ -181,17 +182,19 @@ std::vector<TreeNode> CFileHersteller::ReadTree(int t) const
 
 void CFileHersteller::IndexArticles()
 {
-    const TableRef table = m_tables[ArticleTable];
-    m_articleIndex.Reserve(static_cast<std::size_t>(table.Count));
-    for (std::int32_t i = 0; i < table.Count; ++i) {
-        CBinReader reader = m_file.ReaderAt(table.Offset + std::int64_t{i} * layout::ArticleSize);
-        std::string text;
-        if (reader.ReadStringRef(text))
-            m_articleIndex.AddNumber(i, text);
-        reader = m_file.ReaderAt(table.Offset + std::int64_t{i} * layout::ArticleSize + layout::ArticleEanField);
-        if (reader.ReadStringRef(text))
-            m_articleIndex.AddEan(i, text);
-    }
+    const int count = GetArticleCount();
+    m_articleNumbers.Build(count, [this](int index) { return ArticleKey(index, 0); });
+    m_articleEans.Build(count, [this](int index) { return ArticleKey(index, layout::ArticleEanField); });
+}
+
+std::optional<std::string_view> CFileHersteller::ArticleKey(int index, std::int64_t field) const
+{
+    const std::int32_t offset = GetArticleOffset(index);
+    CBinReader reader = m_file.ReaderAt(std::int64_t{offset} + field);
+    std::string_view key;
+    if (offset == 0 || !reader.ReadStringRef(key))
+        return std::nullopt;
+    return key;
 }
 
 std::pair<std::int64_t, std::int32_t> CFileHersteller::ListEntries(std::int32_t offset, std::int64_t entrySize) const

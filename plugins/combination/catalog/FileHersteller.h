@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/combination/catalog/ArticleIndex.h"
+#include "plugins/combination/catalog/ArticleKeyIndex.h"
 #include "plugins/combination/catalog/BinFile.h"
 #include "plugins/combination/catalog/CatalogRecords.h"
 #include "plugins/combination/catalog/ReadBudget.h"
@@ -10,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -77,8 +78,8 @@ public:
     int GetArticleIndex(std::int32_t offset) const;
     // Index by article number or by second key: trailing white space ignored on both sides, then compared
     // ignoring case; the first match in table order; -1 when none.
-    int FindArticle(std::string_view articleNr) const { return m_articleIndex.FindNumber(articleNr); }
-    int FindArticleByEan(std::string_view key) const { return m_articleIndex.FindEan(key); }
+    int FindArticle(std::string_view articleNr) const;
+    int FindArticleByEan(std::string_view key) const;
     // The first index at or after start whose number or text contains the text, ignoring case; -1 when none.
     int SearchArticle(std::string_view text, int start) const;
     bool ReadArticle(int index, ArticleRecord& article) const;
@@ -164,6 +165,8 @@ private:
     void ReadProgrammeEntries(const FamilyRecord& family, ProgrammeFamily* familyObject, CReadBudget& budget);
     std::vector<TreeNode> ReadTree(int table) const;
     void IndexArticles();
+    // A key of the article at an index (the string at a field of its record) as a view of the file's bytes.
+    std::optional<std::string_view> ArticleKey(int index, std::int64_t field) const;
     // The (first, second) pairs of a pair list; empty when the list does not fit the file or the budget.
     std::vector<std::pair<std::int32_t, std::int32_t>> ReadPairList(std::int32_t offset,
                                                                     CReadBudget* budget = nullptr) const;
@@ -189,7 +192,8 @@ private:
     std::unordered_set<std::int32_t> m_selectableDevices;
     std::vector<TreeNode> m_articleTree;
     std::vector<TreeNode> m_deviceTree;
-    CArticleIndex m_articleIndex;
+    CArticleKeyIndex m_articleNumbers;
+    CArticleKeyIndex m_articleEans;
 };
 
 } // namespace combination

@@ -43,6 +43,16 @@ int CFileHersteller::GetArticleIndex(std::int32_t offset) const
     return index < GetArticleCount() ? static_cast<int>(index) : -1;
 }
 
+int CFileHersteller::FindArticle(std::string_view articleNr) const
+{
+    return m_articleNumbers.Find(articleNr, [this](int index) { return ArticleKey(index, 0); });
+}
+
+int CFileHersteller::FindArticleByEan(std::string_view key) const
+{
+    return m_articleEans.Find(key, [this](int index) { return ArticleKey(index, layout::ArticleEanField); });
+}
+
 int CFileHersteller::SearchArticle(std::string_view text, int start) const
 {
     const std::string wanted = platform::ToLowerAnsi(text);

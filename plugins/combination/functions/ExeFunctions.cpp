@@ -65,29 +65,32 @@ int CExeFunctions::SaveCatalogPosition(int articleIndex, double amount, CMemStre
     if (ReadArticle(false, articleIndex, 0, priced) != 0)
         return 0;
     const ArticleRecord& article = priced.Article;
-
-    UnitData part;
-    part.Amount = 1.0;
-    m_katalog.GetFile().GetMakerText(part.Producer);
-    part.ArticleNr = article.ArticleNr;
-    part.Description = m_katalog.GetArticleDescription(article.Text, article.ExtraTextOffset);
-    part.EAN = article.Ean;
-    part.ExtraValue = kPartExtraValue;
-    part.ListPrice = priced.Price;
-    part.DiscountGroup = article.DiscountGroup;
-    part.UnitType = UnitCode::Piece;
-
     CMemStream privateData;
     EncodeStringData(privateData, article.ArticleNr);
 
     const std::string line =
         FormatText("%s: (%s) %s", m_strings.Get(PlavoraString::Einzelteil), article.ArticleNr, article.Text);
-    const UnitDataArray parts{part};
+    const UnitDataArray parts{PartOf(priced)};
     CPositionData record;
     record.SetHeader(PlugInType::Combination, 1, PositionKind::CatalogPart);
     record.SetData(kPositionFlags, PositionStatus::Correct, 1, priced.Price, 2, amount, 0, UnitCode::Piece, nullptr,
                    {DescriptionLine{line, {}, {}}}, &parts, manualNrFlag, manualNr);
     return Deliver(record, privateData, out, 0);
+}
+
+UnitData CExeFunctions::PartOf(const PricedArticle& priced) const
+{
+    UnitData part;
+    part.Amount = 1.0;
+    m_katalog.GetFile().GetMakerText(part.Producer);
+    part.ArticleNr = priced.Article.ArticleNr;
+    part.Description = m_katalog.GetArticleDescription(priced.Article.Text, priced.Article.ExtraTextOffset);
+    part.EAN = priced.Article.Ean;
+    part.ExtraValue = kPartExtraValue;
+    part.ListPrice = priced.Price;
+    part.DiscountGroup = priced.Article.DiscountGroup;
+    part.UnitType = UnitCode::Piece;
+    return part;
 }
 
 int CExeFunctions::Deliver(const CPositionData& record, const CMemStream& privateData, CMemStream* out,

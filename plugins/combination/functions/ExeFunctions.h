@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/position/UnitData.h"
 #include "plugins/combination/catalog/CatalogRecords.h"
 #include "plugins/common/SaveContext.h"
 
@@ -51,6 +52,10 @@ public:
     // or the host's result when its price was asked for.
     int ReadArticleAt(bool hostPrice, std::int32_t offset, int priceFlags, PricedArticle& article) const;
     int ReadArticle(bool hostPrice, int index, int priceFlags, PricedArticle& article) const;
+
+    // The single part of an article as positions carry it: amount 1, the catalogue's maker as producer, the
+    // full description, the second key as EAN, the article's price as list price, unit "Stk.".
+    UnitData PartOf(const PricedArticle& article) const;
 
     // The host's price of a part of the catalogue's maker: in the document's price display mode, or with the
     // price flags. The host's result; 1 when the catalogue names no maker.

@@ -251,45 +251,55 @@ bool CJpegDecoder::Decode(const unsigned char* data, unsigned char* output, std:
     m_restartsLeft = m_restartInterval;
 
     const int mcu = m_mcuSize;
-    const std::size_t rowSize = (static_cast<std::size_t>(m_width) * 3 + 3) / 4 * 4;
+    const auto rowSize = static_cast<std::ptrdiff_t>((static_cast<std::size_t>(m_width) * 3 + 3) / 4 * 4);
     std::uint8_t pixels[16 * 16 * 3];
     for (int top = 0; top < m_height; top += mcu)
         for (int left = 0; left < m_width; left += mcu) {
-            DecodeMcu(pixels);
-            const std::size_t bytes = static_cast<std::size_t>(std::min(mcu, m_width - left)) * 3;
-            for (int row = 0; row < mcu && top + row < m_height; ++row) {
-                unsigned char* target = output + static_cast<std::size_t>(m_height - 1 - (top + row)) * rowSize +
-                                        static_cast<std::size_t>(left) * 3;
-                std::memcpy(target, pixels + row * mcu * 3, bytes);
+            // Image row y is output row height - 1 - y, so rows go downwards in memory by -rowSize.
+            unsigned char* first = output + (m_height - 1 - top) * rowSize + left * 3;
+            if (left + mcu <= m_width && top + mcu <= m_height) {
+                DecodeMcu(first, -rowSize);
+                continue;
             }
+            // An MCU at the right or bottom edge: only its part inside the picture is written.
+            DecodeMcu(pixels, mcu * 3);
+            const std::size_t bytes = static_cast<std::size_t>(std::min(mcu, m_width - left)) * 3;
+            for (int row = 0; row < mcu && top + row < m_height; ++row)
+                std::memcpy(first - row * rowSize, pixels + row * mcu * 3, bytes);
         }
     return true;
 }
 
 template <int Scale>
 void CJpegDecoder::ToBgr(const std::uint8_t* luma, const std::uint8_t* cb, const std::uint8_t* cr,
-                         std::uint8_t* pixels) const
+                         std::uint8_t* pixels, std::ptrdiff_t pitch) const
 {
-    // Each chroma sample serves a Scale x Scale square of pixels; its colour terms are worked out once.
+    // The colour terms of a row of chroma samples are worked out once for the Scale pixel rows they serve;
+    // each chroma sample serves Scale x Scale pixels.
     constexpr int width = 8 * Scale;
     const std::uint8_t* limit = m_rangeLimit.data() + 256;
-    for (int c = 0; c < 64; ++c) {
-        const int blue = m_cbToBlue[cb[c]];
-        const int green = (m_cbToGreen[cb[c]] + m_crToGreen[cr[c]]) >> 16;
-        const int red = m_crToRed[cr[c]];
-        const int top = c / 8 * Scale, left = c % 8 * Scale;
-        for (int y = top; y < top + Scale; ++y)
-            for (int x = left; x < left + Scale; ++x) {
-                const int l = luma[y * width + x];
-                std::uint8_t* pixel = pixels + (y * width + x) * 3;
-                pixel[0] = limit[l + blue];
-                pixel[1] = limit[l + green];
-                pixel[2] = limit[l + red];
+    int blue[8], green[8], red[8];
+    for (int chromaRow = 0; chromaRow < 8; ++chromaRow) {
+        for (int x = 0; x < 8; ++x) {
+            const int c = chromaRow * 8 + x;
+            blue[x] = m_cbToBlue[cb[c]];
+            green[x] = (m_cbToGreen[cb[c]] + m_crToGreen[cr[c]]) >> 16;
+            red[x] = m_crToRed[cr[c]];
+        }
+        for (int y = chromaRow * Scale; y < (chromaRow + 1) * Scale; ++y) {
+            const std::uint8_t* lumaRow = luma + y * width;
+            std::uint8_t* pixel = pixels + y * pitch;
+            for (int x = 0; x < width; ++x, pixel += 3) {
+                const int l = lumaRow[x];
+                pixel[0] = limit[l + blue[x / Scale]];
+                pixel[1] = limit[l + green[x / Scale]];
+                pixel[2] = limit[l + red[x / Scale]];
             }
+        }
     }
 }
 
-void CJpegDecoder::DecodeMcu(std::uint8_t* pixels)
+void CJpegDecoder::DecodeMcu(std::uint8_t* pixels, std::ptrdiff_t pitch)
 {
     if (m_restartInterval != 0) {
         if (m_restartsLeft == 0) {
@@ -315,9 +325,9 @@ void CJpegDecoder::DecodeMcu(std::uint8_t* pixels)
     fastidct::InverseDct(coefficients, m_scaledQuantization[1].data(), cr, 8);
 
     if (mcu == 8)
-        ToBgr<1>(luma, cb, cr, pixels);
+        ToBgr<1>(luma, cb, cr, pixels, pitch);
     else
-        ToBgr<2>(luma, cb, cr, pixels);
+        ToBgr<2>(luma, cb, cr, pixels, pitch);
 }
 
 } // namespace combination

@@ -39,10 +39,11 @@ private:
     bool ReadQuantizationTables(const unsigned char* segment, std::size_t length);
     void Prepare();
 
-    void DecodeMcu(std::uint8_t* pixels);
-    // The colour conversion of one MCU's samples into blue, green and red.
+    // One MCU's pixels as blue, green and red; each pixel row pitch bytes after the one above.
+    void DecodeMcu(std::uint8_t* pixels, std::ptrdiff_t pitch);
     template <int Scale>
-    void ToBgr(const std::uint8_t* luma, const std::uint8_t* cb, const std::uint8_t* cr, std::uint8_t* pixels) const;
+    void ToBgr(const std::uint8_t* luma, const std::uint8_t* cb, const std::uint8_t* cr, std::uint8_t* pixels,
+               std::ptrdiff_t pitch) const;
 
     // Frame.
     int m_width = 0;

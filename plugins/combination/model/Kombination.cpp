@@ -22,8 +22,8 @@ std::int32_t WrappingSum(std::int32_t a, std::int32_t b)
 
 } // namespace
 
-CKombination::CKombination(const CKatalog& katalog, const platform::StringTable& strings, IPartPrices& prices)
-    : m_katalog(katalog), m_strings(strings), m_check(katalog.GetFile(), strings, prices)
+CKombination::CKombination(const CKatalog& katalog, const platform::StringTable& strings, const CExeFunctions& exe)
+    : m_katalog(katalog), m_strings(strings), m_exe(exe), m_check(katalog.GetFile(), strings, exe)
 {
 }
 

@@ -8,6 +8,7 @@
 #include "plugins/combination/model/SegmentCheck.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ class CKombination : public IKombinationRecord {
 public:
     static constexpr int MaxGangs = MaxKombinationGangs;
 
-    CKombination(const CKatalog& katalog, const platform::StringTable& strings, IPartPrices& prices);
+    CKombination(const CKatalog& katalog, const platform::StringTable& strings, const CExeFunctions& exe);
 
     // Makes new cleared segments for the type: six for a combination, two for a complete device (gangs 1,
     // frame programme 0). Another type is an internal error and leaves no segments.
@@ -117,6 +118,7 @@ private:
 
     const CKatalog& m_katalog;
     const platform::StringTable& m_strings;
+    const CExeFunctions& m_exe;
     int m_type = 0;
     CSegmentCheck m_check;
     int m_gangs = 1;
@@ -127,5 +129,10 @@ private:
     int m_stateBits = 0;
     std::vector<CSegment> m_segments;
 };
+
+// A stored combination read into a new combination and evaluated against the current catalogue; null when
+// the data is refused.
+std::unique_ptr<CKombination> ReadEvaluatedKombination(const CKatalog& katalog, const platform::StringTable& strings,
+                                                       const CExeFunctions& exe, CMemStream& data);
 
 } // namespace combination

@@ -32,4 +32,14 @@ bool CKombination::ReadData(CMemStream& stream)
     return true;
 }
 
+std::unique_ptr<CKombination> ReadEvaluatedKombination(const CKatalog& katalog, const platform::StringTable& strings,
+                                                       const CExeFunctions& exe, CMemStream& data)
+{
+    auto kombination = std::make_unique<CKombination>(katalog, strings, exe);
+    if (!kombination->ReadData(data))
+        return nullptr;
+    kombination->Evaluate();
+    return kombination;
+}
+
 } // namespace combination

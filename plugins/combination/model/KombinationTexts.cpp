@@ -1,7 +1,6 @@
 // The description lines, single parts and price of a combination.
 #include "plugins/combination/model/Kombination.h"
 
-#include "core/position/PositionCodes.h"
 #include "core/strings/FormatText.h"
 #include "platform/Resources.h"
 #include "plugins/combination/functions/MergeEqualUnits.h"
@@ -87,19 +86,8 @@ bool CKombination::BuildSegmentTexts(int index, TextForm form, double& price, De
     m_check.BuildTexts(*segment, form == TextForm::Dialog);
     const SegmentTexts& texts = m_check.GetTexts();
     price += texts.TotalPrice;
-    for (const PartRecord& part : texts.Parts) {
-        UnitData unit;
-        unit.Amount = 1.0;
-        unit.Producer = maker;
-        unit.ArticleNr = part.ArticleNr;
-        unit.Description = m_katalog.GetArticleDescription(part.Text, part.ExtraTextOffset);
-        unit.EAN = part.Ean;
-        unit.ExtraValue = 1;
-        unit.ListPrice = part.Price;
-        unit.DiscountGroup = part.DiscountGroup;
-        unit.UnitType = UnitCode::Piece;
-        units.push_back(std::move(unit));
-    }
+    for (const PricedArticle& part : texts.Parts)
+        units.push_back(m_exe.PartOf(part));
 
     const bool stored = form == TextForm::Stored;
     std::string prefix;

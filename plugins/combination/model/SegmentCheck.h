@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plugins/combination/model/PartRecord.h"
+#include "plugins/combination/functions/ExeFunctions.h"
 
 #include <cstdint>
 #include <string>
@@ -27,7 +27,7 @@ struct SegmentTexts {
     std::vector<std::string> SetProperties;
     std::vector<std::string> UnsettableProperties;
     std::vector<std::string> NewProperties;
-    std::vector<PartRecord> Parts;
+    std::vector<PricedArticle> Parts;
     std::string ArticleList; // "(" the article numbers, separated by ", " ")"; empty without parts
     double TotalPrice = 0;
 };
@@ -38,8 +38,9 @@ struct SegmentTexts {
 // single parts with prices.
 class CSegmentCheck {
 public:
-    CSegmentCheck(const CFileHersteller& catalog, const platform::StringTable& strings, IPartPrices& prices)
-        : m_catalog(catalog), m_strings(strings), m_prices(prices)
+    // Parts are read with their prices through the position builder.
+    CSegmentCheck(const CFileHersteller& catalog, const platform::StringTable& strings, const CExeFunctions& exe)
+        : m_catalog(catalog), m_strings(strings), m_exe(exe)
     {
     }
 
@@ -47,7 +48,7 @@ public:
     void Check(CSegment& segment, std::int32_t programmeId, std::int32_t orientation);
     // Fills GetTexts() from a checked segment: with host prices in the document's price display mode when
     // hostPrices, else list prices. A device that the catalogue does not know turns the segment's status to
-    // an error. Only a segment of status ok has parts.
+    // an error. Only a segment of status ok has parts; an offset where no article starts gives none.
     void BuildTexts(CSegment& segment, bool hostPrices);
     const SegmentTexts& GetTexts() const { return m_texts; }
 
@@ -65,7 +66,7 @@ private:
 
     const CFileHersteller& m_catalog;
     const platform::StringTable& m_strings;
-    IPartPrices& m_prices;
+    const CExeFunctions& m_exe;
     SegmentTexts m_texts;
     // The chosen properties still to be satisfied, and those set without being chosen (record offsets).
     std::vector<std::int32_t> m_wanted;

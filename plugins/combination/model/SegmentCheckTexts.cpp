@@ -10,6 +10,13 @@
 
 namespace combination {
 
+namespace {
+
+// The price flags of a part's host price: the list price (the host then prices in the document's mode).
+constexpr int kListPriceFlags = 1;
+
+} // namespace
+
 void CSegmentCheck::BuildTexts(CSegment& segment, bool hostPrices)
 {
     m_texts = SegmentTexts();
@@ -25,11 +32,13 @@ void CSegmentCheck::BuildTexts(CSegment& segment, bool hostPrices)
     if (segment.Status != SegmentStatus::Ok)
         return;
     for (const std::int32_t offset : segment.Parts) {
-        PartRecord part;
-        if (!m_prices.ReadPart(hostPrices, offset, part))
+        if (m_catalog.GetArticleIndex(offset) < 0)
             continue;
+        // A failed host request leaves the price as the request left it.
+        PricedArticle part;
+        m_exe.ReadArticleAt(hostPrices, offset, kListPriceFlags, part);
         m_texts.TotalPrice += part.Price;
-        m_texts.ArticleList += (m_texts.ArticleList.empty() ? "(" : ", ") + part.ArticleNr;
+        m_texts.ArticleList += (m_texts.ArticleList.empty() ? "(" : ", ") + part.Article.ArticleNr;
         m_texts.Parts.push_back(std::move(part));
     }
     if (!m_texts.ArticleList.empty())

@@ -114,11 +114,9 @@ int GetPositionNumber(ExeArg a1, ExeArg a2, ExeArg a3, ExeArg a4)
     int* size = ExeArgPointer<int>(a3);
     if (data == nullptr || size == nullptr)
         return ExeResult::Error;
-    if (a4 == 1)
-        return 2; // the tests need no number proposal
-    if (ExeArgIndex(a1) >= host.Positions.size())
+    if (a4 != 1 && ExeArgIndex(a1) >= host.Positions.size())
         return ExeResult::Error;
-    const std::string& number = host.Positions[ExeArgIndex(a1)].NumberText;
+    const std::string& number = a4 == 1 ? host.NumberProposal : host.Positions[ExeArgIndex(a1)].NumberText;
     if (number.empty())
         return 2;
     g_numberReply = ByteBuilder().String(number).Bytes();

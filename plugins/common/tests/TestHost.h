@@ -48,6 +48,7 @@ public:
     std::vector<int> Selection;  // the marked positions that function 4 reports
     bool RefuseSelection = false; // function 4 answers 1, as without a list view
     bool RefuseUpdate = false;    // function 6 answers 1 and renumbers nothing
+    std::string NumberProposal;   // function 9's proposal for a new position; none while empty
 
 private:
     bool m_deleted = false;

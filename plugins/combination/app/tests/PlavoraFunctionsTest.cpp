@@ -188,7 +188,7 @@ TEST_F(PlavoraFunctionsTest, RefreshRebuildsSinglePartsFromTheCatalogue)
 
 TEST_F(PlavoraFunctionsTest, RefreshOfCombinationsGoesThroughTheModel)
 {
-    EXPECT_EQ(Refresh(0, StoredKombination(1, "Kdaten")).first, 1) << "no combination model";
+    EXPECT_EQ(Refresh(0, StoredKombination(1, "Kdaten")).first, 1) << "refused by the combination model";
     app.ReadKombination = &ReadStoredKombination;
     EXPECT_EQ(Refresh(0, StoredKombination(1, "Kdaten")), std::make_pair(0, RebuiltKombination(1, "Kdaten")));
     EXPECT_EQ(Refresh(0, StoredKombination(2, "Gerät")), std::make_pair(0, RebuiltKombination(2, "Gerät")));

@@ -51,12 +51,11 @@ protected:
         folder.Write("Plavora.ini", "[GENERAL]\r\nID=Plavora280404\r\nVersion=1\r\n");
         app.Start(folder / "Plavora.so");
         app.Dialogs = &dialogs;
-        app.ReadKombination = nullptr;
     }
     void TearDown() override
     {
         app.Dialogs = nullptr;
-        app.ReadKombination = nullptr;
+        app.ReadKombination = modelReader;
     }
 
     void WriteCatalog(const char* description)
@@ -84,4 +83,5 @@ protected:
     CTestHost host;
     FakePlavoraDialogs dialogs;
     combination::CPlavoraApp& app = combination::CPlavoraApp::Instance();
+    const combination::KombinationReader modelReader = app.ReadKombination;
 };

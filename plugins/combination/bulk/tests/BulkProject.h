@@ -144,7 +144,5 @@ protected:
     }
 
     CTestHost host;
-    const std::vector<std::uint32_t> noExternalPrices;
-    combination::CExeFunctions exe{katalog, noExternalPrices, strings};
-    combination::CBulkChange bulk{katalog, strings, prices, exe};
+    combination::CBulkChange bulk{katalog, strings, exe};
 };

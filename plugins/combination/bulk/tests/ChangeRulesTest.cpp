@@ -3,6 +3,8 @@
 #include "plugins/combination/model/Kombination.h"
 #include "plugins/combination/model/tests/ModelCatalog.h"
 
+#include "demo/catalog/CatalogWriter.h"
+#include "demo/catalog/DescriptionReader.h"
 #include "platform/Files.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +103,38 @@ TEST(ChangeRulesFileTest, ReadsTheFileFoundIgnoringCase)
     EXPECT_TRUE(file.GetSubActions(1).empty());
 }
 
+TEST(ChangeRulesFileTest, TheDemoRulesFitTheDemoCatalogue)
+{
+    const std::filesystem::path source(PLAVORA_SOURCE_DIR);
+    const auto description = platform::ReadWholeFile(source / "demo/catalog/demo_catalog.txt");
+    ASSERT_TRUE(description);
+    const platform::StringTable strings = MakePlavoraStrings();
+    CFileHersteller catalog(strings);
+    ASSERT_EQ(catalog.OpenBytes(democatalog::WriteProductsDat(democatalog::ReadDescription(*description))), 1);
+
+    CChangeRulesFile file;
+    ASSERT_TRUE(file.Read(source / "demo/PlugIns" / CChangeRulesFile::FileName));
+    ASSERT_FALSE(file.GetActions().empty());
+    for (const ChangeChoice& action : file.GetActions()) {
+        SCOPED_TRACE(action.Text);
+        ASSERT_FALSE(file.GetSubActions(action.Id).empty());
+        for (const ChangeChoice& sub : file.GetSubActions(action.Id)) {
+            SCOPED_TRACE(sub.Text);
+            const std::vector<ChangeRule> rules = file.GetRules(action.Id, sub.Id);
+            ASSERT_FALSE(rules.empty());
+            for (const ChangeRule& rule : rules) {
+                EXPECT_GE(rule.SegmentType, ChangeSegmentType::Insert);
+                EXPECT_LE(rule.SegmentType, ChangeSegmentType::Frame);
+                EXPECT_FALSE(rule.Devices.empty());
+                for (const std::int32_t device : rule.Devices)
+                    EXPECT_NE(catalog.FindDeviceOffset(device), 0) << device;
+                if (rule.NewDevice != 0)
+                    EXPECT_NE(catalog.FindDeviceOffset(rule.NewDevice), 0) << rule.NewDevice;
+            }
+        }
+    }
+}
+
 class ApplyChangeRulesTest : public ::testing::Test, protected ModelCatalog {
 protected:
     // A combination of the inserts (device, extras), the frame slot holding a frame of as many gangs.
@@ -132,7 +166,7 @@ protected:
         return segments;
     }
 
-    CKombination kombination{katalog, strings, prices};
+    CKombination kombination{katalog, strings, exe};
 };
 
 ChangeRule Rule(int type, std::vector<std::int32_t> devices)

@@ -43,7 +43,7 @@ ByteBuilder Head(int kind, int orientation, std::int32_t insert, std::int32_t fr
 
 class KombinationDataTest : public ::testing::Test, protected ModelCatalog {
 protected:
-    CKombination kombination{katalog, strings, prices};
+    CKombination kombination{katalog, strings, exe};
 };
 
 TEST_F(KombinationDataTest, WritesACombinationFieldByField)
@@ -185,7 +185,7 @@ TEST_F(KombinationDataTest, A255thPropertyIsStoredButNotA256th)
     insert.Properties.assign(255, 9);
     CMemStream stream;
     ASSERT_TRUE(kombination.WriteData(stream));
-    CKombination read{katalog, strings, prices};
+    CKombination read{katalog, strings, exe};
     ASSERT_TRUE(read.ReadData(stream));
     EXPECT_EQ(read.GetSegment(1)->Properties.size(), 255u);
 

@@ -50,7 +50,7 @@ protected:
         return statuses;
     }
 
-    CKombination kombination{katalog, strings, prices};
+    CKombination kombination{katalog, strings, exe};
 };
 
 TEST_F(KombinationEvaluateTest, SegmentsFrameAndStateBits)

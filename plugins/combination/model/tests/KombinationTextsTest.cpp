@@ -56,7 +56,7 @@ protected:
         return amounts;
     }
 
-    CKombination kombination{katalog, strings, prices};
+    CKombination kombination{katalog, strings, exe};
     double price = -1;
     DescriptionLineArray lines;
     UnitDataArray units;
@@ -218,24 +218,15 @@ TEST_F(KombinationTextsTest, AnOwnFrameCodeWithoutDeviceRecordIsAnErrorInItsText
     EXPECT_TRUE(kombination.GetCheck().GetTexts().Parts.empty());
 }
 
-TEST(KombinationTexts, NothingWithoutAMakerText)
+TEST_F(KombinationTextsTest, NothingWithoutAMakerText)
 {
     std::string description = kModelCatalogDescription;
     description.erase(description.find("Text | 2 | Orvex"), 16);
-    platform::ScriptedMessages messages;
-    platform::StringTable strings = MakePlavoraStrings();
-    CKatalog katalog{strings};
-    ASSERT_EQ(katalog.GetFile().OpenBytes(democatalog::WriteProductsDat(democatalog::ReadDescription(description))),
-              1);
-    TestPartPrices prices{katalog.GetFile()};
-    CKombination kombination{katalog, strings, prices};
+    ASSERT_EQ(catalog.OpenBytes(democatalog::WriteProductsDat(democatalog::ReadDescription(description))), 1);
     kombination.SetType(2);
     kombination.SetInsertProgramme(11);
     kombination.GetSegment(1)->DeviceId = 50011;
     kombination.Evaluate();
-    double price = 0;
-    DescriptionLineArray lines;
-    UnitDataArray units;
     EXPECT_FALSE(kombination.BuildSegmentTexts(1, TextForm::Stored, price, lines, units));
     kombination.BuildTexts(TextForm::Stored, price, lines, units);
     EXPECT_TRUE(lines.empty());

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "plugins/combination/catalog/FileHersteller.h"
-#include "plugins/combination/model/PartRecord.h"
+#include "plugins/combination/functions/ExeFunctions.h"
 #include "plugins/combination/pictures/Katalog.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
 
+#include "core/host/FunctionRegistry.h"
+#include "core/hostfunctions/UnitPriceRequest.h"
+#include "core/stream/MemStream.h"
 #include "demo/catalog/CatalogWriter.h"
 #include "demo/catalog/DescriptionReader.h"
 #include "platform/Messages.h"
@@ -251,29 +254,31 @@ inline const std::string& ModelCatalogBytes()
     return bytes;
 }
 
-// Parts with the catalogue's list prices; a host price is the list price times ten, so that tests see which
-// was asked for.
-class TestPartPrices : public combination::IPartPrices {
-public:
-    explicit TestPartPrices(const combination::CFileHersteller& catalog) : m_catalog(catalog) {}
+// A stand-in for the host's unit price (function 10): in the document's price display mode a part costs ten
+// times its list price, so that tests see which price was asked for.
+inline int TenfoldUnitPrice(ExeArg mode, ExeArg data, ExeArg size, ExeArg price)
+{
+    CMemStream stream;
+    stream.LoadFromBytes(ExeArgPointer<const void>(data), static_cast<std::size_t>(size));
+    UnitPriceRequest request;
+    if (mode != 2 || !ReadUnitPriceRequest(stream, request))
+        return 1;
+    *ExeArgPointer<double>(price) = request.ListPrice * 10;
+    return 0;
+}
 
-    bool ReadPart(bool hostPrice, std::int32_t offset, combination::PartRecord& part) override
-    {
-        combination::ArticleRecord article;
-        if (!m_catalog.ReadArticleAt(offset, article))
-            return false;
-        part = {article.ArticleNr, article.Text, article.Ean, article.Reserved, article.ExtraTextOffset,
-                article.PriceCents * 0.01 * (hostPrice ? 10 : 1), article.DiscountGroup};
-        return true;
-    }
-
-private:
-    const combination::CFileHersteller& m_catalog;
-};
-
-// A catalogue object over the model catalogue with the plug-in's texts; message boxes are scripted.
+// The model catalogue with the plug-in's texts and position builder, over a host that answers unit prices;
+// message boxes are scripted.
 struct ModelCatalog {
-    ModelCatalog() { catalog.OpenBytes(ModelCatalogBytes()); }
+    ModelCatalog()
+    {
+        catalog.OpenBytes(ModelCatalogBytes());
+        ExeRegistry().RemoveAll();
+        ExeRegistry().RegisterExeFunction(HostFunction::PlugInTyp, HostFunction::PlugInNr, HostFunction::GetUnitPrice,
+                                          &TenfoldUnitPrice);
+        exe.Context.Host = &HostExeInterface();
+    }
+    ~ModelCatalog() { ExeRegistry().RemoveAll(); }
 
     // Property record offsets of ids, and the ids of offsets.
     std::vector<std::int32_t> Offsets(const std::vector<std::int32_t>& ids) const
@@ -310,5 +315,6 @@ struct ModelCatalog {
     platform::StringTable strings = combination::MakePlavoraStrings();
     combination::CKatalog katalog{strings};
     combination::CFileHersteller& catalog = katalog.GetFile();
-    TestPartPrices prices{catalog};
+    std::vector<std::uint32_t> externalPrices;
+    combination::CExeFunctions exe{katalog, externalPrices, strings};
 };

@@ -26,7 +26,7 @@ protected:
         return segment;
     }
 
-    CSegmentCheck check{catalog, strings, prices};
+    CSegmentCheck check{catalog, strings, exe};
 };
 
 TEST_F(SegmentCheckTest, StatusAndReasonOfEveryWayToFail)

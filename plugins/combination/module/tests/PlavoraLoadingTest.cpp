@@ -4,8 +4,7 @@
 #include "core/host/FunctionRegistry.h"
 #include "core/hostfunctions/HostFunctions.h"
 #include "core/hostfunctions/tests/FakeHost.h"
-#include "core/projectfile/ProjectFile.h"
-#include "core/stream/MemStream.h"
+#include "core/projectfile/tests/ReopenProject.h"
 #include "platform/Messages.h"
 #include "platform/Module.h"
 #include "plugins/combination/pictures/Katalog.h"
@@ -103,14 +102,8 @@ TEST_F(PlavoraLoadingTest, StoredSinglePartsAreRebuiltByteForByteWhenAProjectIsO
         ASSERT_EQ(block.SetData(bytes.data(), bytes.size()), 1);
         document.Project.AppendPosition(std::move(block));
     }
-    CMemStream file;
-    ASSERT_EQ(WriteProjectFile(document.Project, file), 1);
-
     FakeDocument reopened;
-    application.Loading = &reopened;
-    ASSERT_EQ(ReadProjectFile(file, reopened.Project, {}), 1);
-    ASSERT_EQ(reopened.Project.Renumber(1, ExeRegistry()), 1);
-    application.Loading = nullptr;
+    ASSERT_TRUE(SaveAndReopen(document.Project, application, reopened));
     ASSERT_EQ(reopened.Project.GetCount(), 2u);
     EXPECT_EQ(BytesOf(reopened.Project.GetPosition(0)->Data), stored);
     EXPECT_EQ(BytesOf(reopened.Project.GetPosition(1)->Data), gone) << "an article the catalogue lost keeps its bytes";

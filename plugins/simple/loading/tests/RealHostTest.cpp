@@ -9,8 +9,7 @@
 #include "core/prices/DiscountSettings.h"
 #include "core/printdata/PrintDataBuilder.h"
 #include "core/project/ProjectData.h"
-#include "core/projectfile/ProjectFile.h"
-#include "core/stream/MemStream.h"
+#include "core/projectfile/tests/ReopenProject.h"
 #include "platform/Messages.h"
 #include "platform/Module.h"
 #include "plugins/common/tests/QtTestApp.h"
@@ -175,13 +174,8 @@ TEST_F(RealHostTest, ProjectWithEveryKindIsSavedAndReopenedUnchanged)
     EXPECT_TRUE(script.Done());
     ASSERT_EQ(document.Project.GetCount(), 6u);
 
-    CMemStream file;
-    ASSERT_EQ(WriteProjectFile(document.Project, file), 1);
     Document reopened;
-    application.Loading = &reopened;
-    ASSERT_EQ(ReadProjectFile(file, reopened.Project, {}), 1);
-    ASSERT_EQ(reopened.Project.Renumber(1, ExeRegistry()), 1);
-    application.Loading = nullptr;
+    ASSERT_TRUE(SaveAndReopen(document.Project, application, reopened));
 
     ASSERT_EQ(reopened.Project.GetCount(), document.Project.GetCount());
     for (std::size_t i = 0; i < document.Project.GetCount(); ++i) {
