@@ -1,8 +1,39 @@
 #include "core/strings/FormatText.h"
 
+#include "platform/Numbers.h"
+
 namespace detail {
 
-std::string FormatTextImpl(std::string_view pattern, const std::vector<std::string>& arguments)
+namespace {
+
+// The decimals of a "%f" or "%.<digits>f" placeholder that starts after the "%" at from; the placeholder's
+// length is stored. None for any other text.
+int FixedPlaceholder(std::string_view pattern, std::size_t from, std::size_t& length)
+{
+    constexpr int kDefaultDecimals = 6;
+    std::size_t i = from;
+    int decimals = kDefaultDecimals;
+    if (i < pattern.size() && pattern[i] == '.') {
+        decimals = 0;
+        ++i;
+        const std::size_t digits = i;
+        while (i < pattern.size() && pattern[i] >= '0' && pattern[i] <= '9' && i - digits < 2)
+            decimals = decimals * 10 + (pattern[i++] - '0');
+    }
+    if (i >= pattern.size() || pattern[i] != 'f')
+        return -1;
+    length = i + 1 - from;
+    return decimals;
+}
+
+} // namespace
+
+std::string FixedText(double value, int decimals)
+{
+    return platform::FormatFixed(value, decimals);
+}
+
+std::string FormatTextImpl(std::string_view pattern, const std::vector<FormatValue>& arguments)
 {
     std::string result;
     result.reserve(pattern.size());
@@ -14,14 +45,20 @@ std::string FormatTextImpl(std::string_view pattern, const std::vector<std::stri
             continue;
         }
         const char kind = pattern[i + 1];
+        std::size_t length = 0;
         if (kind == '%') {
             result += '%';
             ++i;
         } else if (kind == 's' || kind == 'd' || kind == 'i' || kind == 'u') {
             if (next < arguments.size())
-                result += arguments[next];
+                result += arguments[next].Text;
             ++next;
             ++i;
+        } else if (const int decimals = FixedPlaceholder(pattern, i + 1, length); decimals >= 0) {
+            if (next < arguments.size())
+                result += arguments[next].IsNumber ? FixedText(arguments[next].Number, decimals) : arguments[next].Text;
+            ++next;
+            i += length;
         } else {
             result += c;
         }

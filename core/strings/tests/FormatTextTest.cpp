@@ -14,6 +14,10 @@ TEST(FormatText, FillsPlaceholdersInOrder)
         {"ab", FormatText("a%sb%s", std::string_view(""))},
         {"trailing %", FormatText("trailing %")},
         {"%x stays", FormatText("%x stays", 1)},
+        {"Gesamtpreis: 12.35 EUR", FormatText("Gesamtpreis: %.2f EUR", 12.345000001)},
+        {"2.67 / 3 / 0.500000", FormatText("%.2f / %.0f / %f", 2.675, 3, 0.5)},
+        {"x", FormatText("%.2f", "x")},
+        {"21 %.123f", FormatText("%.f1 %.123f", 1.5, 2.5)}, // precision 0; three digits are no placeholder
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.expected, c.actual);

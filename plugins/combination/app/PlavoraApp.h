@@ -3,6 +3,7 @@
 #include "core/colors/ColorScheme.h"
 #include "core/host/PlugInInterface.h"
 #include "platform/Resources.h"
+#include "plugins/combination/app/KombinationDefaults.h"
 #include "plugins/combination/app/PlavoraDialogs.h"
 #include "plugins/combination/functions/ExeFunctions.h"
 #include "plugins/combination/functions/KombinationRecord.h"
@@ -18,15 +19,6 @@
 #include <vector>
 
 namespace combination {
-
-// What a new combination starts from, taken from the settings once at the library's start; the combination
-// page sets it to each combination it saves.
-struct KombinationDefaults {
-    int InsertProgramm = 0; // programme-and-colour id of the inserts
-    int FrameProgramm = 0;  // programme-and-colour id of the frame
-    int Orientation = 0;
-    int Gangs = 0;
-};
 
 // The combination plug-in (Plavora, plug-in type 1): combinations (kind 1), complete devices (kind 2) and
 // catalogue single parts (kind 3) over the manufacturer catalogue. One object for the library's life.

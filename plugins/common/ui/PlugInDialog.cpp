@@ -22,9 +22,14 @@ CPlugInDialog::CPlugInDialog(const CColorScheme& scheme, const QString& title, Q
 
 void CPlugInDialog::AddOkCancel(QBoxLayout& layout)
 {
+    AddAcceptReject(layout, QStringLiteral("OK"), QStringLiteral("Abbrechen"));
+}
+
+void CPlugInDialog::AddAcceptReject(QBoxLayout& layout, const QString& acceptText, const QString& rejectText)
+{
     auto* row = new QHBoxLayout;
-    auto* ok = new CColorButton(QStringLiteral("OK"), this);
-    auto* cancel = new CColorButton(QStringLiteral("Abbrechen"), this);
+    auto* ok = new CColorButton(acceptText, this);
+    auto* cancel = new CColorButton(rejectText, this);
     ok->setObjectName(QStringLiteral("IDOK"));
     cancel->setObjectName(QStringLiteral("IDCANCEL"));
     ok->SetColorScheme(&m_scheme);

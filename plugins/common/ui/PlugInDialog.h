@@ -14,6 +14,8 @@ public:
 protected:
     // Adds the row of OK (accept) and "Abbrechen" (reject) to the layout.
     void AddOkCancel(QBoxLayout& layout);
+    // The same row with other captions, such as "Ja" and "Nein".
+    void AddAcceptReject(QBoxLayout& layout, const QString& acceptText, const QString& rejectText);
 
 private:
     const CColorScheme& m_scheme;

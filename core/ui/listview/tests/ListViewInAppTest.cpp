@@ -2,68 +2,18 @@
 // fills in: positions are added, edited, copied, pasted and deleted through the list's commands, and the
 // plug-ins read the list's selection through the host.
 
-#include "core/document/PlavoraExeDoc.h"
 #include "core/host/FunctionRegistry.h"
 #include "core/stream/MemStream.h"
-#include "core/ui/ChildFrame.h"
 #include "core/ui/CommandIds.h"
-#include "core/ui/DocumentManager.h"
-#include "core/ui/PlavoraExeApp.h"
-#include "core/ui/listview/PlavoraExeView.h"
-#include "platform/Messages.h"
-#include "platform/QtText.h"
-#include "plugins/simple/loading/tests/DialogScript.h"
+#include "core/ui/tests/RunningProgram.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QDialog>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
-#include <QStandardPaths>
-#include <QTimer>
-#include <QTreeWidget>
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace {
 
-namespace fs = std::filesystem;
 using platform::MessageAnswer;
 using Strings = std::vector<std::string>;
-
-struct Dialogs : AppDialogs {
-    int ShowStartScreen(const CEditionResources&) override { return 10; } // a new project
-    bool EditPriceSettings(CDiscountSettings&) override { return false; }
-    bool EditAddresses(CProgramSettings&) override { return false; }
-    bool EditDefaults(CProgramSettings&) override { return false; }
-    void EditForms() override {}
-    std::optional<fs::path> AskOpenFileName(const fs::path&) override { return std::nullopt; }
-    std::optional<fs::path> AskSaveFileName(const fs::path&, const std::string&) override { return saveAs; }
-    bool EditProjectInfo(CProjectData&) override { return true; }
-    bool ChoosePriceDisplay(int&, bool&) override { return false; }
-    void ShowProjectParts(const UnitDataArray&, bool) override {}
-
-    std::optional<fs::path> saveAs;
-};
-
-// Chooses the item with the text in the popup menu that the next command opens.
-void ChooseInNextMenu(const QString& text)
-{
-    QTimer::singleShot(0, [text] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction* action : menu->actions()) {
-            if (action->text() == text)
-                menu->setActiveAction(action);
-        }
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(menu, &enter);
-    });
-}
 
 DialogScript::Step FreePosition(const char* quantity, const char* price, const char* text)
 {
@@ -84,7 +34,7 @@ DialogScript::Step TypeText(const char* text)
     };
 }
 
-class ListViewInAppTest : public ::testing::Test {
+class ListViewInAppTest : public RunningProgram {
 protected:
     // A title, a free position, a text line and the title's sum, each through its plug-in's dialog.
     void AddOneOfEveryKind()
@@ -101,66 +51,7 @@ protected:
         EXPECT_TRUE(script.Done());
     }
 
-    std::vector<std::string> PositionBytes() const
-    {
-        std::vector<std::string> blobs;
-        for (const PositionEntry& entry : document->ProjectData().GetPositions())
-            blobs.emplace_back(reinterpret_cast<const char*>(entry.Data.GetData()),
-                               static_cast<std::size_t>(entry.Data.GetSize()));
-        return blobs;
-    }
-
     ListViewInAppTest() { QApplication::clipboard()->clear(); }
-
-    // A copy of the built program folder with the edition library, the plug-ins and the demo data.
-    static fs::path ProgramCopy()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        const fs::path built = PLAVORA_PROGRAM_DIR;
-        const fs::path copy = fs::path(PLAVORA_TEST_BINARY_DIR) / "program-copy";
-        fs::remove_all(copy);
-        fs::create_directories(copy / "Projekte");
-        fs::copy_file(built / "PlavoraExe.so", copy / "PlavoraExe.so");
-        for (const char* data : {"PlugIns", "ProgData", "Resource", "Formulare"})
-            fs::copy(built / data, copy / data, fs::copy_options::recursive);
-        return copy;
-    }
-
-    void Start()
-    {
-        ASSERT_TRUE(app.InitInstance());
-        messages.Clear(); // the combination plug-in is not part of this build yet
-        ASSERT_NE(app.Documents()->ActiveFrame(), nullptr);
-        view = dynamic_cast<CPlavoraExeView*>(&app.Documents()->ActiveFrame()->View());
-        ASSERT_NE(view, nullptr);
-        document = app.Documents()->ActiveDocument();
-    }
-
-    QTreeWidget& List() const { return *view->findChild<QTreeWidget*>(QStringLiteral("List1035")); }
-    QPushButton& Button(int id) const
-    {
-        return *view->findChild<QPushButton*>(QStringLiteral("Button") + QString::number(id));
-    }
-    QString Total() const { return view->findChild<QLineEdit*>(QStringLiteral("Edit1044"))->text(); }
-
-    // Each row as "number|description|total", "-" for an empty row.
-    Strings Rows() const
-    {
-        Strings rows;
-        for (int i = 0; i < List().topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = List().topLevelItem(i);
-            const QString row = item->text(1) + "|" + item->text(2) + "|" + item->text(6);
-            rows.push_back(row == QStringLiteral("||") ? "-" : platform::ToAnsi(row));
-        }
-        return rows;
-    }
-
-    void SelectRows(const std::vector<int>& rows)
-    {
-        List().clearSelection();
-        for (const int row : rows)
-            List().topLevelItem(row)->setSelected(true);
-    }
 
     // What a plug-in reads of the selection through host function 4.
     std::vector<int> SelectionSeenByPlugIns() const
@@ -179,14 +70,6 @@ protected:
             reply.ReadInt(position);
         return positions;
     }
-
-    platform::ScriptedMessages messages;
-    DialogScript script; // makes the QApplication
-    fs::path folder = ProgramCopy();
-    Dialogs dialogs;
-    CPlavoraExeApp app{folder, "PlavoraExe", dialogs};
-    CPlavoraExeView* view = nullptr;
-    CPlavoraExeDoc* document = nullptr;
 };
 
 TEST_F(ListViewInAppTest, AddEditCopyPasteAndDeletePositionsWithTheRealPlugIns)

@@ -6,7 +6,7 @@
 #include "plugins/common/tests/ByteBuilder.h"
 #include "plugins/common/tests/QtTestApp.h"
 #include "plugins/common/tests/TestHost.h"
-#include "plugins/simple/loading/tests/DialogScript.h"
+#include "plugins/common/tests/DialogScript.h"
 
 #include <QDialog>
 

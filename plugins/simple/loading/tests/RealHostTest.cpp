@@ -13,7 +13,7 @@
 #include "platform/Messages.h"
 #include "platform/Module.h"
 #include "plugins/common/tests/QtTestApp.h"
-#include "plugins/simple/loading/tests/DialogScript.h"
+#include "plugins/common/tests/DialogScript.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "plugins/simple/loading/tests/DialogScript.h"
+#include "plugins/common/tests/DialogScript.h"
 
 #include "plugins/common/tests/QtTestApp.h"
 
@@ -27,9 +27,10 @@ void DialogScript::Poll()
         dialog->reject();
         return;
     }
-    Step step = std::move(m_steps.front());
+    // The step runs from a timer of its own: a step that opens a further dialog waits in that dialog's loop,
+    // and the polling timer must stay free to script it.
+    QTimer::singleShot(0, dialog, [dialog, step = std::move(m_steps.front())] { step(*dialog); });
     m_steps.pop_front();
-    step(*dialog);
 }
 
 void DialogScript::SetText(QDialog& dialog, const char* name, const QString& text)

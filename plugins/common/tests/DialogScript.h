@@ -9,7 +9,8 @@
 class QDialog;
 
 // Plays the user in front of the plug-ins' modal dialogs: each dialog that opens gets the next step of the
-// script (fill in fields, press a button). A dialog that opens with no step left is cancelled.
+// script (fill in fields, press a button), also a dialog that a step opens. A dialog that opens with no step
+// left is cancelled.
 class DialogScript {
 public:
     using Step = std::function<void(QDialog& dialog)>;

@@ -1,0 +1,139 @@
+#pragma once
+
+// The main program running on a copy of the built program folder, with its edition library, plug-ins and demo
+// data, for tests that drive it as a user would: its project dialogs answer from the test, the plug-ins'
+// dialogs are played by a DialogScript.
+
+#include "core/document/PlavoraExeDoc.h"
+#include "core/ui/AppDialogs.h"
+#include "core/ui/ChildFrame.h"
+#include "core/ui/DocumentManager.h"
+#include "core/ui/PlavoraExeApp.h"
+#include "core/ui/listview/PlavoraExeView.h"
+#include "platform/Messages.h"
+#include "platform/QtText.h"
+#include "plugins/common/tests/DialogScript.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The main program's own dialogs: a new project at the start, a file name to save as, nothing else shown.
+struct TestAppDialogs : AppDialogs {
+    int ShowStartScreen(const CEditionResources&) override { return 10; } // a new project
+    bool EditPriceSettings(CDiscountSettings&) override { return false; }
+    bool EditAddresses(CProgramSettings&) override { return false; }
+    bool EditDefaults(CProgramSettings&) override { return false; }
+    void EditForms() override {}
+    std::optional<std::filesystem::path> AskOpenFileName(const std::filesystem::path&) override { return std::nullopt; }
+    std::optional<std::filesystem::path> AskSaveFileName(const std::filesystem::path&, const std::string&) override
+    {
+        return saveAs;
+    }
+    bool EditProjectInfo(CProjectData&) override { return true; }
+    bool ChoosePriceDisplay(int&, bool&) override { return false; }
+    void ShowProjectParts(const UnitDataArray&, bool) override {}
+
+    std::optional<std::filesystem::path> saveAs;
+};
+
+// Chooses the item with the text in the popup menu that the next command opens.
+inline void ChooseInNextMenu(const QString& text)
+{
+    QTimer::singleShot(0, [text] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text)
+                menu->setActiveAction(action);
+        }
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &enter);
+    });
+}
+
+class RunningProgram : public ::testing::Test {
+protected:
+    // A copy of the built program folder with the edition library, the plug-ins and the demo data.
+    static std::filesystem::path ProgramCopy()
+    {
+        namespace fs = std::filesystem;
+        QStandardPaths::setTestModeEnabled(true);
+        const fs::path built = PLAVORA_PROGRAM_DIR;
+        const fs::path copy = fs::path(PLAVORA_TEST_BINARY_DIR) / "program-copy";
+        fs::remove_all(copy);
+        fs::create_directories(copy / "Projekte");
+        fs::copy_file(built / "PlavoraExe.so", copy / "PlavoraExe.so");
+        for (const char* data : {"PlugIns", "ProgData", "Resource", "Formulare"})
+            fs::copy(built / data, copy / data, fs::copy_options::recursive);
+        return copy;
+    }
+
+    void Start()
+    {
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_NE(app.Documents()->ActiveFrame(), nullptr);
+        FindView();
+    }
+    void FindView()
+    {
+        view = dynamic_cast<CPlavoraExeView*>(&app.Documents()->ActiveFrame()->View());
+        ASSERT_NE(view, nullptr);
+        document = app.Documents()->ActiveDocument();
+    }
+
+    QTreeWidget& List() const { return *view->findChild<QTreeWidget*>(QStringLiteral("List1035")); }
+    QPushButton& Button(int id) const
+    {
+        return *view->findChild<QPushButton*>(QStringLiteral("Button") + QString::number(id));
+    }
+    QString Total() const { return view->findChild<QLineEdit*>(QStringLiteral("Edit1044"))->text(); }
+
+    // Each row as "number|description|total", "-" for an empty row.
+    std::vector<std::string> Rows() const
+    {
+        std::vector<std::string> rows;
+        for (int i = 0; i < List().topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* item = List().topLevelItem(i);
+            const QString row = item->text(1) + "|" + item->text(2) + "|" + item->text(6);
+            rows.push_back(row == QStringLiteral("||") ? "-" : platform::ToAnsi(row));
+        }
+        return rows;
+    }
+
+    void SelectRows(const std::vector<int>& rows)
+    {
+        List().clearSelection();
+        for (const int row : rows)
+            List().topLevelItem(row)->setSelected(true);
+    }
+
+    std::vector<std::string> PositionBytes() const
+    {
+        std::vector<std::string> blobs;
+        for (const PositionEntry& entry : document->ProjectData().GetPositions())
+            blobs.emplace_back(reinterpret_cast<const char*>(entry.Data.GetData()),
+                               static_cast<std::size_t>(entry.Data.GetSize()));
+        return blobs;
+    }
+
+    platform::ScriptedMessages messages;
+    DialogScript script; // makes the QApplication
+    std::filesystem::path folder = ProgramCopy();
+    TestAppDialogs dialogs;
+    CPlavoraExeApp app{folder, "PlavoraExe", dialogs};
+    CPlavoraExeView* view = nullptr;
+    CPlavoraExeDoc* document = nullptr;
+};

@@ -1,0 +1,46 @@
+#include "plugins/combination/ui/PictureStatic.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace combination {
+
+CPictureStatic::CPictureStatic(QWidget* parent) : QWidget(parent)
+{
+    QSizePolicy policy = sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    setSizePolicy(policy);
+}
+
+void CPictureStatic::Hide()
+{
+    hide();
+}
+
+bool CPictureStatic::SetPicture(std::string_view jpeg)
+{
+    const CDibPicture::Result result =
+        m_picture.SetPicture(reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size());
+    if (result == CDibPicture::Result::HeaderRefused) {
+        hide();
+        return false;
+    }
+    update();
+    setVisible(result == CDibPicture::Result::Decoded);
+    return result == CDibPicture::Result::Decoded;
+}
+
+void CPictureStatic::paintEvent(QPaintEvent*)
+{
+    if (!m_picture.HasPicture())
+        return;
+    // The rows are stored bottom-up, as the catalogue's decoder writes them.
+    const QImage rows(m_picture.Bits().data(), m_picture.Width(), m_picture.Height(),
+                      static_cast<qsizetype>(m_picture.RowSize()), QImage::Format_BGR888);
+    const PictureTarget target = FitPicture(m_picture.Width(), m_picture.Height(), width(), height());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(target.X, target.Y, target.Width, target.Height), rows.mirrored(false, true));
+}
+
+} // namespace combination

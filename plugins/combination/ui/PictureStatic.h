@@ -1,0 +1,28 @@
+#pragma once
+
+#include "plugins/combination/pages/ControlViews.h"
+#include "plugins/combination/pages/DibPicture.h"
+
+#include <QWidget>
+
+namespace combination {
+
+// Shows a catalogue JPEG picture fitted into its area with the aspect ratio kept. A picture that cannot be
+// decoded hides the control; while hidden it keeps its place in the layout.
+class CPictureStatic : public QWidget, public IPictureView {
+public:
+    explicit CPictureStatic(QWidget* parent = nullptr);
+
+    void Hide() override;
+    bool SetPicture(std::string_view jpeg) override;
+
+    const CDibPicture& Picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    CDibPicture m_picture;
+};
+
+} // namespace combination

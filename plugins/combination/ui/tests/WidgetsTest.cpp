@@ -1,0 +1,140 @@
+// The plug-in's own controls: the main dialog's frame with its coloured tabs, the picture control and the
+// part picture list.
+#include "core/colors/ColorScheme.h"
+#include "core/colorui/tests/QtTestApplication.h"
+#include "core/settings/tests/TempFolder.h"
+#include "demo/catalog/CatalogFolder.h"
+#include "demo/catalog/DescriptionReader.h"
+#include "output/ui/tests/Screenshot.h"
+#include "platform/Messages.h"
+#include "plugins/combination/pages/tests/PagesCatalog.h"
+#include "plugins/combination/pictures/Katalog.h"
+#include "plugins/combination/strings/PlavoraStrings.h"
+#include "plugins/combination/ui/ColorTabCtrl.h"
+#include "plugins/combination/ui/DlgTab.h"
+#include "plugins/combination/ui/PartPictureList.h"
+#include "plugins/combination/ui/PictureStatic.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+
+using namespace combination;
+
+TEST(DlgTabTest, EnterDoesNothingEscapeClosesAndPagesGoFirst)
+{
+    CColorScheme scheme;
+    CDlgTab dialog(scheme, QStringLiteral("Orvex"), nullptr);
+    QPointer<QWidget> settings = new QWidget(&dialog);
+    QPointer<QWidget> kombination = new QWidget(&dialog);
+    dialog.AddPage(2, settings, QStringLiteral("Einstellungen"));
+    dialog.AddPage(0, kombination, QStringLiteral("Kombination"));
+    auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("Tab9000"));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->tabText(0), QStringLiteral("Kombination"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Einstellungen"));
+    dialog.SelectPage(1); // no single-part page: the first page shows
+    EXPECT_EQ(tabs->currentWidget(), kombination);
+    dialog.SelectPage(2);
+    EXPECT_EQ(tabs->currentWidget(), settings);
+    dialog.show();
+
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &enter);
+    EXPECT_TRUE(dialog.isVisible());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), 2);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(kombination.isNull());
+    EXPECT_TRUE(settings.isNull());
+}
+
+TEST(ColorTabCtrlTest, TabsAreDrawnInTheSchemeWithControlColours)
+{
+    CColorScheme scheme;
+    scheme.HasControlColours = scheme.HasBackground = true;
+    scheme.ControlFace = MakeColorRef(200, 0, 0);
+    scheme.ControlText = MakeColorRef(0, 0, 200);
+    scheme.Background = MakeColorRef(250, 250, 0);
+    CColorTabCtrl tabs(scheme);
+    tabs.addTab(new QWidget, QStringLiteral("Eins"));
+    tabs.addTab(new QWidget, QStringLiteral("Zwei"));
+    tabs.resize(300, 120);
+    tabs.show();
+    QTabBar* bar = tabs.tabBar();
+    const QImage image = Render(*bar);
+    const QRect selected = bar->tabRect(0).adjusted(2, 2, -4, -2);
+    const QRect other = bar->tabRect(1).adjusted(2, 2, -4, -2);
+    EXPECT_GT(CountPixels(image, selected, QColor(250, 250, 0)), selected.width() * selected.height() / 2);
+    EXPECT_GT(CountPixels(image, other, QColor(200, 0, 0)), other.width() * other.height() / 2);
+    // The line at the right edge of each tab, in the control text colour.
+    EXPECT_GT(CountPixels(image, QRect(bar->tabRect(1).right(), 0, 1, bar->height()), QColor(0, 0, 200)), 0);
+
+    // Without control colours the standard painting stays.
+    CColorScheme plain;
+    CColorTabCtrl standard(plain);
+    standard.addTab(new QWidget, QStringLiteral("Eins"));
+    standard.resize(300, 120);
+    standard.show();
+    EXPECT_EQ(CountPixels(Render(*standard.tabBar()), standard.tabBar()->rect(), QColor(200, 0, 0)), 0);
+}
+
+namespace {
+
+class CatalogFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        democatalog::WriteCatalogFolder(democatalog::ReadDescription(kPagesCatalogDescription), folder.Path());
+        ASSERT_EQ(katalog.Load(folder.Path()), 1);
+    }
+
+    TempFolder folder;
+    platform::ScriptedMessages messages;
+    platform::StringTable strings = MakePlavoraStrings();
+    CKatalog katalog{strings};
+};
+
+} // namespace
+
+TEST_F(CatalogFolderTest, PictureIsDrawnFittedAndAnUnreadableOneHidesTheControl)
+{
+    const std::string_view jpeg = katalog.GetFile().GetPicture(katalog.GetFile().GetProgramme(11)->PictureOffset);
+    CPictureStatic picture;
+    picture.resize(300, 60);
+    picture.show();
+    ASSERT_TRUE(picture.SetPicture(jpeg));
+    EXPECT_TRUE(picture.isVisible());
+    const QImage image = Render(picture);
+    // The picture is higher than the area is in its proportions: it is centred with room at both sides.
+    const PictureTarget target = FitPicture(picture.Picture().Width(), picture.Picture().Height(), 300, 60);
+    ASSERT_GT(target.X, 10);
+    const QColor background = picture.palette().color(QPalette::Window);
+    EXPECT_EQ(CountPixels(image, QRect(0, 0, target.X - 1, 60), background), (target.X - 1) * 60);
+    EXPECT_LT(CountPixels(image, QRect(target.X + 2, 2, target.Width - 4, 56), background), target.Width * 56 / 2);
+
+    EXPECT_FALSE(picture.SetPicture("kein Bild"));
+    EXPECT_FALSE(picture.isVisible());
+    EXPECT_TRUE(picture.Picture().HasPicture()); // kept for a later show
+}
+
+TEST_F(CatalogFolderTest, PartPicturesShowThumbnailsWithTheirNotes)
+{
+    CPartPictureList list(katalog, strings);
+    list.setFixedWidth(150);
+    list.resize(150, 400);
+    list.SetUp();
+    EXPECT_GT(list.ThumbnailSide(), 80);
+    list.FillPictureList({"W-101", "E-101", "T-111"});
+    ASSERT_EQ(list.count(), 3);
+    EXPECT_EQ(list.item(0)->text(), QStringLiteral("W-101\n(Farbe abw.)"));
+    EXPECT_EQ(list.item(1)->text(), QStringLiteral("E-101"));
+    EXPECT_EQ(list.item(2)->text(), QStringLiteral("T-111")); // the placeholder
+    for (int i = 0; i < list.count(); ++i)
+        EXPECT_FALSE(list.item(i)->icon().isNull()) << i;
+    list.show();
+    SaveScreenshot(list, "teilebilder");
+    list.FillPictureList({});
+    EXPECT_EQ(list.count(), 0);
+}
