@@ -8,12 +8,19 @@
 #include "plugins/combination/strings/PlavoraStrings.h"
 
 #include <QFormLayout>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
 
 namespace combination {
 
 namespace {
+
+// In characters: a longer sub-action is cut off in the list box rather than widening the dialog further.
+constexpr int kWidestSubAction = 80;
 
 void Fill(CColorComboBox& combo, const std::vector<ChangeChoice>& choices)
 {
@@ -45,7 +52,18 @@ CDlgChangeFunctions::CDlgChangeFunctions(const PageContext& context, const CColo
     if (!m_rules.Read(context.Folder / CChangeRulesFile::FileName))
         PlavoraMessage(context.Strings.Get(PlavoraString::ChangeFunctionsMissing));
     Fill(*m_actions, m_rules.GetActions());
+    FitSubActions();
     FillSubActions();
+}
+
+void CDlgChangeFunctions::FitSubActions()
+{
+    std::vector<ChangeChoice> all;
+    for (const ChangeChoice& action : m_rules.GetActions())
+        std::ranges::copy(m_rules.GetSubActions(action.Id), std::back_inserter(all));
+    Fill(*m_subActions, all);
+    const int widest = m_subActions->fontMetrics().horizontalAdvance(QLatin1Char('x')) * kWidestSubAction;
+    m_subActions->setMinimumWidth(std::min(m_subActions->sizeHint().width(), widest));
 }
 
 bool CDlgChangeFunctions::ChosenId(const CColorComboBox& combo, std::int32_t& id)

@@ -19,6 +19,8 @@ protected:
     void Execute() override;
 
 private:
+    // As wide as the longest sub-action of any action, so that choosing another action cuts none off.
+    void FitSubActions();
     void FillSubActions();
     // The id of the chosen entry of a list; false when none is chosen.
     static bool ChosenId(const CColorComboBox& combo, std::int32_t& id);

@@ -109,6 +109,12 @@ TEST_F(BulkInAppTest, ProgrammeChangeRulesAndConfirmationReachTheSavedProject)
         EXPECT_EQ(Find<QComboBox>(dialog, "Combo1172")->currentText(),
                   QStringLiteral("Serienschalter gegen Aus-/Wechselschalter tauschen"));
         SaveScreenshot(dialog, "app_dlg9016");
+        // The list box is as wide as the longest sub-action of any action.
+        Choose(*Find<QComboBox>(dialog, "Combo1171"), QStringLiteral("Komplettgeräte"));
+        Choose(*Find<QComboBox>(dialog, "Combo1172"),
+               QStringLiteral("Aufputz-Serienschalter gegen Aufputz-Aus-/Wechselschalter tauschen"));
+        SaveScreenshot(dialog, "app_dlg9016_komplettgeraete");
+        Choose(*Find<QComboBox>(dialog, "Combo1171"), QStringLiteral("Schalter"));
         DialogScript::Click(dialog, "Button1173");
         DialogScript::Click(dialog, "Button2");
     });
