@@ -2,6 +2,8 @@
 
 #include "platform/Module.h"
 #include "plugins/combination/app/PlavoraApp.h"
+#include "plugins/combination/pages/PageContext.h"
+#include "plugins/combination/ui/QtPlavoraDialogs.h"
 #include "plugins/common/PlugInExports.h"
 
 namespace {
@@ -10,7 +12,12 @@ namespace {
 void StartOnce()
 {
     static const bool started = [] {
-        combination::CPlavoraApp::Instance().Start(platform::ModulePathOf(reinterpret_cast<const void*>(&StartOnce)));
+        combination::CPlavoraApp& app = combination::CPlavoraApp::Instance();
+        app.Start(platform::ModulePathOf(reinterpret_cast<const void*>(&StartOnce)));
+        static const combination::PageContext context{app.Katalog, app.Strings, app.Exe, app.StartDefaults,
+                                                      app.Settings, app.Folder};
+        static combination::CQtPlavoraDialogs dialogs(context, app.Scheme);
+        app.Dialogs = &dialogs;
         return true;
     }();
     (void)started;

@@ -93,12 +93,13 @@ CDlgGeraet::CDlgGeraet(const PageContext& context, const CColorScheme& scheme, C
     grid->addWidget(m_pictures, 0, 3, 5, 1);
     grid->setRowStretch(1, 3);
     grid->setRowStretch(3, 2);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(2, 1);
+    // The tree's labels are the longest texts: its column grows most.
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(2, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(MakeButtons());
-    resize(920, 560);
+    resize(980, 560);
 }
 
 QLayout* CDlgGeraet::MakeOverview()
@@ -154,6 +155,7 @@ QWidget* CDlgGeraet::MakeChoice()
     m_texts = new QListWidget(choice);
     m_texts->setObjectName(QStringLiteral("List1030"));
     m_texts->setSelectionMode(QAbstractItemView::NoSelection);
+    m_texts->setWordWrap(true);
     auto* layout = new QVBoxLayout(choice);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(NewLabel(QStringLiteral("Extra:"), choice));

@@ -76,6 +76,7 @@ CDlgSubKombination::CDlgSubKombination(const PageContext& context, const CColorS
     m_texts = new QListWidget(this);
     m_texts->setObjectName(QStringLiteral("List1045"));
     m_texts->setSelectionMode(QAbstractItemView::NoSelection);
+    m_texts->setWordWrap(true); // a long line of article numbers stays readable whole
 
     auto* side = new QVBoxLayout;
     side->addWidget(MakeFrameGroup());
