@@ -13,6 +13,7 @@
 #include "plugins/combination/ui/DrawingView.h"
 #include "plugins/combination/ui/HintPicture.h"
 #include "plugins/combination/ui/PictureStatic.h"
+#include "plugins/common/ui/PlugInDialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -63,6 +64,7 @@ CDlgSubKombination::CDlgSubKombination(const PageContext& context, const CColorS
       m_controller(context, *this)
 {
     setObjectName(QStringLiteral("Page9001"));
+    ApplyDialogBackground(*this, scheme); // a child dialog of the main dialog, in the same colour
     m_drawing = new CDrawingView(KombinationDrawingArea(), this);
     m_drawing->setObjectName(QStringLiteral("Drawing"));
     m_drawing->SetBackground(scheme.HasBackground ? ToQColor(scheme.Background) : palette().color(QPalette::Button));
