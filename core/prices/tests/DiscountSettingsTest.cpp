@@ -171,8 +171,11 @@ TEST_F(DiscountSettingsTest, GapKeepsEveryEntryThroughAReadAndAWrite)
                                       DiscountSection(2, "Hager", "C"));
     ASSERT_EQ(1, Read());
     ASSERT_EQ(2u, settings.Entries.size());
-    settings.Entries.push_back({"FreiePosition", "0", 1, 1.0, 1.3, 2, 1.4, 2, 1.5, 2});
+    // The factor is written as "%f" printed it: the value held, 0.12345649..., rounded to six decimals.
+    settings.Entries.push_back({"FreiePosition", "0", 1, 0.1234565, 1.3, 2, 1.4, 2, 1.5, 2});
     ASSERT_EQ(1, settings.WriteDiscounts());
+    EXPECT_NE(std::string::npos, folder.Read("Discounts.ini").find("[DISCOUNT2]\r\nProducer=FreiePosition\r\n"
+                                                                   "DiscountGroup=0\r\nEK=0.123456\r\n"));
 
     CDiscountSettings reread;
     reread.SetLocation(folder.Path(), "Discounts.ini");

@@ -125,7 +125,8 @@ TEST_F(SinglePartRows, TitleSumAddsThePartsTotalsOfItsRange)
     EXPECT_DOUBLE_EQ(total, 3.75);
 }
 
-// A part's total is not rounded: 2.5 x 1.99 adds 4.975 to the project total.
+// A part's total is not rounded: 2.5 x 1.99 adds 4.975 to the project total. Its text rounds the value held,
+// 4.97499..., as "%.2f" did.
 TEST_F(SinglePartRows, PartTotalsAreNotRounded)
 {
     UnitData part = Part("Hersteller", "K1", "RG1", 1.99, 2.5);
@@ -138,6 +139,7 @@ TEST_F(SinglePartRows, PartTotalsAreNotRounded)
 
     EXPECT_EQ(rows[0].AmountText, "2.5");
     EXPECT_EQ(rows[0].UnitPriceText, "1.99");
+    EXPECT_EQ(rows[0].TotalText, "4.97");
     EXPECT_DOUBLE_EQ(total, 2 * (2.5 * 1.99));
     ASSERT_EQ(exportRows.size(), 2u);
     EXPECT_DOUBLE_EQ(exportRows[0].Total, 2.5 * 1.99);

@@ -1,8 +1,13 @@
 #include "plugins/combination/ui/QtPlavoraDialogs.h"
 
 #include "platform/QtText.h"
+#include "plugins/combination/bulk/AckChanges.h"
+#include "plugins/combination/bulk/BulkChange.h"
 #include "plugins/combination/pictures/Katalog.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
+#include "plugins/combination/ui/DlgAckChanges.h"
+#include "plugins/combination/ui/DlgChangeFunctions.h"
+#include "plugins/combination/ui/DlgChangeProgrammFarbe.h"
 #include "plugins/combination/ui/DlgSubKombination.h"
 #include "plugins/combination/ui/DlgTab.h"
 
@@ -35,10 +40,25 @@ bool CQtPlavoraDialogs::RunMainDialog(const MainDialogRequest& request)
     return true;
 }
 
-// The bulk changes of programme and colour, of function and the confirmation of changes come with their
-// own dialogs.
-void CQtPlavoraDialogs::RunChangeProgramColor() {}
-void CQtPlavoraDialogs::RunChangeFunctions() {}
-void CQtPlavoraDialogs::RunAcknowledgeChanges() {}
+void CQtPlavoraDialogs::RunChangeProgramColor()
+{
+    CDlgChangeProgrammFarbe dialog(m_context, m_scheme, PlugInDialogParent());
+    dialog.exec();
+}
+
+void CQtPlavoraDialogs::RunChangeFunctions()
+{
+    CDlgChangeFunctions dialog(m_context, m_scheme, PlugInDialogParent());
+    dialog.exec();
+}
+
+void CQtPlavoraDialogs::RunAcknowledgeChanges()
+{
+    CBulkChange bulk(m_context.Katalog, m_context.Strings, m_context.Exe);
+    CAckChanges(bulk).AcknowledgeAll([this] {
+        CDlgAckChanges question(m_scheme, PlugInDialogParent());
+        return question.exec() == QDialog::Accepted;
+    });
+}
 
 } // namespace combination

@@ -4,9 +4,11 @@
 
 #include "demo/catalog/CatalogWriter.h"
 #include "demo/catalog/DescriptionReader.h"
+#include "platform/Files.h"
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -56,9 +58,19 @@ const std::string& CatalogBytes(int articles)
     return bytes;
 }
 
+const std::string& DemoCatalogBytes()
+{
+    static const std::string bytes = democatalog::WriteProductsDat(democatalog::ReadDescription(
+        platform::ReadWholeFile(std::filesystem::path(PLAVORA_SOURCE_DIR) / "demo/catalog/demo_catalog.txt")
+            .value_or("")));
+    return bytes;
+}
+
+// Argument 0: the demo catalogue of the program folder; else a generated one of that many articles.
 void OpenCatalog(benchmark::State& state)
 {
-    const std::string& bytes = CatalogBytes(static_cast<int>(state.range(0)));
+    const int articles = static_cast<int>(state.range(0));
+    const std::string& bytes = articles == 0 ? DemoCatalogBytes() : CatalogBytes(articles);
     const platform::StringTable strings = MakePlavoraStrings();
     for (auto _ : state) {
         CFileHersteller catalog(strings);
@@ -66,7 +78,7 @@ void OpenCatalog(benchmark::State& state)
     }
     state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
 }
-BENCHMARK(OpenCatalog)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenCatalog)->Arg(0)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void FindArticleByNumber(benchmark::State& state)
 {
@@ -80,7 +92,7 @@ void FindArticleByNumber(benchmark::State& state)
         a = (a + 7919) % articles;
     }
 }
-BENCHMARK(FindArticleByNumber)->Arg(2000)->Arg(20000);
+BENCHMARK(FindArticleByNumber)->Arg(2000)->Arg(20000)->Arg(200000);
 
 void ArticleIndexByOffset(benchmark::State& state)
 {
