@@ -10,17 +10,15 @@
 #include "core/ui/DocumentManager.h"
 #include "core/ui/PlavoraExeApp.h"
 #include "core/ui/listview/PlavoraExeView.h"
+#include "core/ui/tests/MenuChoice.h"
 #include "platform/Messages.h"
 #include "platform/QtText.h"
 #include "plugins/common/tests/DialogScript.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -48,21 +46,6 @@ struct TestAppDialogs : AppDialogs {
 
     std::optional<std::filesystem::path> saveAs;
 };
-
-// Chooses the item with the text in the popup menu that the next command opens.
-inline void ChooseInNextMenu(const QString& text)
-{
-    QTimer::singleShot(0, [text] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction* action : menu->actions()) {
-            if (action->text() == text)
-                menu->setActiveAction(action);
-        }
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(menu, &enter);
-    });
-}
 
 class RunningProgram : public ::testing::Test {
 protected:

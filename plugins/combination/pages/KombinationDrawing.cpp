@@ -19,8 +19,7 @@ constexpr int kFrameMargin = 4;
 
 DluRect InsertRect(bool vertical, int index)
 {
-    return vertical ? DluRect{kLeft, kTop + kPitch * index, kLeft + kSide, kTop + kSide + kPitch * index}
-                    : DluRect{kLeft + kPitch * index, kTop, kLeft + kSide + kPitch * index, kTop + kSide};
+    return SquareRow{kLeft, kTop, kSide, kPitch}.Square(vertical, index);
 }
 
 DluRect FrameRect(bool vertical, int gangs)

@@ -18,8 +18,7 @@ constexpr int kPitch = 14;
 
 DluRect SquareRect(bool vertical, int index)
 {
-    return vertical ? DluRect{kLeft, kTop + kPitch * index, kLeft + kSide, kTop + kSide + kPitch * index}
-                    : DluRect{kLeft + kPitch * index, kTop, kLeft + kSide + kPitch * index, kTop + kSide};
+    return SquareRow{kLeft, kTop, kSide, kPitch}.Square(vertical, index);
 }
 
 DluRect DeviceRect(bool vertical)

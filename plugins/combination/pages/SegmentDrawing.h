@@ -30,6 +30,20 @@ struct DrawnShape {
     std::vector<DrawnText> Texts;
 };
 
+// Squares of one side in a column (vertical) or a row, a pitch apart from their first corner.
+struct SquareRow {
+    int Left;
+    int Top;
+    int Side;
+    int Pitch;
+    // The square of the 0-based index.
+    DluRect Square(bool vertical, int index) const
+    {
+        return vertical ? DluRect{Left, Top + Pitch * index, Left + Side, Top + Side + Pitch * index}
+                        : DluRect{Left + Pitch * index, Top, Left + Side + Pitch * index, Top + Side};
+    }
+};
+
 // The fill of a segment by its status: green when ok (yellow when its properties changed), blue when
 // covered by a device to its left, red on an error; black for an empty segment, which is drawn as an ellipse.
 struct SegmentLook {

@@ -5,7 +5,6 @@
 #include "core/colorui/ColorListCtrl.h"
 #include "core/colorui/StatusLight.h"
 #include "platform/QtText.h"
-#include "plugins/combination/messages/PlavoraMessages.h"
 #include "plugins/combination/pages/OverviewDrawing.h"
 #include "plugins/combination/pages/PageContext.h"
 #include "plugins/combination/settings/UserSettings.h"
@@ -47,8 +46,9 @@ CDlgGeraet::CDlgGeraet(const PageContext& context, const CColorScheme& scheme, C
     : CPlugInDialog(scheme, QStringLiteral("Gerät"), parent),
       m_context(context),
       m_scheme(scheme),
-      m_property1(NewCombo("Combo1157", &CGeraetController::OnProperty1Changed)),
-      m_property2(NewCombo("Combo1158", &CGeraetController::OnProperty2Changed)),
+      m_controls(*this, scheme, m_controller),
+      m_property1(m_controls.Combo("Combo1157", &CGeraetController::OnProperty1Changed)),
+      m_property2(m_controls.Combo("Combo1158", &CGeraetController::OnProperty2Changed)),
       m_property1View(*m_property1),
       m_property2View(*m_property2),
       m_controller(kombination, segment, entry, context.Katalog, context.Strings, context.Exe, *this)
@@ -61,7 +61,7 @@ CDlgGeraet::CDlgGeraet(const PageContext& context, const CColorScheme& scheme, C
     m_tree->setMinimumWidth(250);
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!m_filling)
-            Guarded([this] { m_controller.OnTreeSelectionChanged(); });
+            Controls::Guarded([this] { m_controller.OnTreeSelectionChanged(); });
     });
 
     m_parts = new CColorListCtrl(this);
@@ -107,7 +107,8 @@ QLayout* CDlgGeraet::MakeOverview()
     m_overview = new CDrawingView(OverviewArea(), this);
     m_overview->setObjectName(QStringLiteral("Overview"));
     m_overview->SetShapes([this] { return m_controller.Overview(); });
-    m_overview->SetClickHandler([this](double x, double y) { Guarded([&] { m_controller.OnOverviewClick(x, y); }); });
+    m_overview->SetClickHandler(
+        [this](double x, double y) { Controls::Guarded([&] { m_controller.OnOverviewClick(x, y); }); });
     m_status = new CStatusLight(this);
     m_status->setObjectName(QStringLiteral("Light9012"));
     m_status->setFixedSize(28, 16);
@@ -132,7 +133,8 @@ QLayout* CDlgGeraet::MakeKinds()
     auto* radios = new QButtonGroup(this);
     radios->addButton(m_centralPlate, GeraetRadio::CentralPlate);
     radios->addButton(m_completeDevice, GeraetRadio::CompleteDevice);
-    connect(radios, &QButtonGroup::idClicked, this, [this] { Guarded([this] { m_controller.OnRadioChanged(); }); });
+    connect(radios, &QButtonGroup::idClicked, this,
+            [this] { Controls::Guarded([this] { m_controller.OnRadioChanged(); }); });
     auto* kinds = new QHBoxLayout;
     kinds->addWidget(m_centralPlate);
     kinds->addWidget(m_completeDevice);
@@ -148,7 +150,7 @@ QWidget* CDlgGeraet::MakeChoice()
     m_extras->setMaximumHeight(90);
     connect(m_extras, &QListWidget::itemChanged, this, [this] {
         if (!m_filling)
-            Guarded([this] { m_controller.OnExtraToggled(); });
+            Controls::Guarded([this] { m_controller.OnExtraToggled(); });
     });
     m_propertyLabel = NewLabel(QStringLiteral("Eigenschaften auswählen:"), choice);
     m_propertyLabel->setObjectName(QStringLiteral("Static1169"));
@@ -169,14 +171,14 @@ QWidget* CDlgGeraet::MakeChoice()
 
 QLayout* CDlgGeraet::MakeButtons()
 {
-    m_sichern = NewButton(QStringLiteral("Sichern"), "Button1007", &CGeraetController::OnSichern);
-    m_ok = NewButton(QStringLiteral("OK"), "Button1006", &CGeraetController::OnOk);
+    m_sichern = m_controls.Button(QStringLiteral("Sichern"), "Button1007", &CGeraetController::OnSichern);
+    m_ok = m_controls.Button(QStringLiteral("OK"), "Button1006", &CGeraetController::OnOk);
     auto* cancel = new CColorButton(QStringLiteral("Abbrechen"), this);
     cancel->setObjectName(QStringLiteral("Button2"));
     cancel->SetColorScheme(&m_scheme);
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* leeren = NewButton(QStringLiteral("Leeren"), "Button1008", &CGeraetController::OnLeeren);
+    auto* leeren = m_controls.Button(QStringLiteral("Leeren"), "Button1008", &CGeraetController::OnLeeren);
     auto* row = new QHBoxLayout;
     row->addStretch();
     for (CColorButton* button : {m_sichern, m_ok, cancel, leeren})
@@ -184,37 +186,9 @@ QLayout* CDlgGeraet::MakeButtons()
     return row;
 }
 
-CColorButton* CDlgGeraet::NewButton(const QString& text, const char* name, void (CGeraetController::*handler)())
-{
-    auto* button = new CColorButton(text, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->SetColorScheme(&m_scheme);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, [this, handler] { Guarded([&] { (m_controller.*handler)(); }); });
-    return button;
-}
-
-CColorComboBox* CDlgGeraet::NewCombo(const char* name, void (CGeraetController::*handler)())
-{
-    auto* combo = new CColorComboBox(this);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->SetColorScheme(&m_scheme);
-    connect(combo, &QComboBox::activated, this, [this, handler] { Guarded([&] { (m_controller.*handler)(); }); });
-    return combo;
-}
-
-void CDlgGeraet::Guarded(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (...) {
-        PlavoraError(__FILE_NAME__, __LINE__);
-    }
-}
-
 void CDlgGeraet::Start()
 {
-    Guarded([this] { m_controller.Start(); });
+    Controls::Guarded([this] { m_controller.Start(); });
 }
 
 std::string CDlgGeraet::GetTitle() const
@@ -259,8 +233,9 @@ void CDlgGeraet::SetTree(const std::vector<DeviceTreeItem>& items)
     m_tree->clear();
     m_treeItems.clear();
     for (const DeviceTreeItem& item : items) {
-        QTreeWidgetItem* parent =
-            item.Parent >= 0 && item.Parent < static_cast<int>(m_treeItems.size()) ? m_treeItems[static_cast<std::size_t>(item.Parent)] : nullptr;
+        QTreeWidgetItem* parent = item.Parent >= 0 && item.Parent < static_cast<int>(m_treeItems.size())
+                                      ? m_treeItems[static_cast<std::size_t>(item.Parent)]
+                                      : nullptr;
         auto* node = parent != nullptr ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tree);
         node->setText(0, platform::FromAnsi(item.Label));
         node->setIcon(0, TreeItemIcon(item.Image, item.SelectedImage));

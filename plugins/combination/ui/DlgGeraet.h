@@ -3,9 +3,9 @@
 #include "plugins/combination/pages/GeraetController.h"
 #include "plugins/combination/pages/GeraetView.h"
 #include "plugins/combination/ui/ComboView.h"
+#include "plugins/combination/ui/ControllerControls.h"
 #include "plugins/common/ui/PlugInDialog.h"
 
-#include <functional>
 
 class CColorButton;
 class CColorComboBox;
@@ -25,6 +25,8 @@ struct PageContext;
 
 // Dialog 9008 "Gerät": edits one segment of the combination page's combination.
 class CDlgGeraet : public CPlugInDialog, public IGeraetView {
+    using Controls = CControllerControls<CGeraetController>;
+
 public:
     CDlgGeraet(const PageContext& context, const CColorScheme& scheme, CKombination& kombination, int segment,
                const ProgrammeEntry& entry, QWidget* parent);
@@ -68,14 +70,12 @@ private:
     QLayout* MakeKinds();
     QWidget* MakeChoice();
     QLayout* MakeButtons();
-    CColorButton* NewButton(const QString& text, const char* name, void (CGeraetController::*handler)());
-    CColorComboBox* NewCombo(const char* name, void (CGeraetController::*handler)());
-    void Guarded(const std::function<void()>& handler);
     // The parts list's columns in the percentages of the settings.
     void SizePartColumns();
 
     const PageContext& m_context;
     const CColorScheme& m_scheme;
+    Controls m_controls;
     CColorComboBox* m_property1;
     CColorComboBox* m_property2;
     CComboView m_property1View;

@@ -6,13 +6,13 @@
 #include "core/colorui/QtColors.h"
 #include "core/colorui/StatusLight.h"
 #include "platform/QtText.h"
-#include "plugins/combination/messages/PlavoraMessages.h"
 #include "plugins/combination/pages/KombinationDrawing.h"
 #include "plugins/combination/ui/DlgAckChanges.h"
 #include "plugins/combination/ui/DlgGeraet.h"
 #include "plugins/combination/ui/DrawingView.h"
 #include "plugins/combination/ui/HintPicture.h"
 #include "plugins/combination/ui/PictureStatic.h"
+#include "plugins/common/ui/PlugInDialog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -50,11 +50,12 @@ CDlgSubKombination::CDlgSubKombination(const PageContext& context, const CColorS
       m_scheme(scheme),
       m_dialogs(std::move(dialogs)),
       m_close(std::move(close)),
-      m_format(NewCombo("Combo1008", &CKombinationPageController::OnFormatChange)),
-      m_ausrichtung(NewCombo("Combo1009", &CKombinationPageController::OnAusrichtungChange)),
-      m_programm(NewCombo("Combo1010", &CKombinationPageController::OnProgrammChange)),
-      m_farbe(NewCombo("Combo1011", &CKombinationPageController::OnFarbeChange)),
-      m_rahmen(NewCombo("Combo1022", &CKombinationPageController::OnRahmenChange)),
+      m_controls(*this, scheme, m_controller),
+      m_format(m_controls.Combo("Combo1008", &CKombinationPageController::OnFormatChange)),
+      m_ausrichtung(m_controls.Combo("Combo1009", &CKombinationPageController::OnAusrichtungChange)),
+      m_programm(m_controls.Combo("Combo1010", &CKombinationPageController::OnProgrammChange)),
+      m_farbe(m_controls.Combo("Combo1011", &CKombinationPageController::OnFarbeChange)),
+      m_rahmen(m_controls.Combo("Combo1022", &CKombinationPageController::OnRahmenChange)),
       m_formatView(*m_format),
       m_ausrichtungView(*m_ausrichtung),
       m_programmView(*m_programm),
@@ -63,11 +64,14 @@ CDlgSubKombination::CDlgSubKombination(const PageContext& context, const CColorS
       m_controller(context, *this)
 {
     setObjectName(QStringLiteral("Page9001"));
+    for (CColorComboBox* combo : {m_format, m_ausrichtung, m_programm, m_farbe, m_rahmen})
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ApplyDialogBackground(*this, scheme); // a child dialog of the main dialog, in the same colour
     m_drawing = new CDrawingView(KombinationDrawingArea(), this);
     m_drawing->setObjectName(QStringLiteral("Drawing"));
     m_drawing->SetBackground(scheme.HasBackground ? ToQColor(scheme.Background) : palette().color(QPalette::Button));
     m_drawing->SetShapes([this] { return m_controller.Drawing().Shapes; });
-    m_drawing->SetClickHandler([this](double x, double y) { Guarded([&] { m_controller.OnClick(x, y); }); });
+    m_drawing->SetClickHandler([this](double x, double y) { Controls::Guarded([&] { m_controller.OnClick(x, y); }); });
     m_hint = new CHintPicture(m_drawing);
     m_hint->setObjectName(QStringLiteral("Static9037"));
     m_hintTimer.setSingleShot(true);
@@ -121,8 +125,9 @@ QWidget* CDlgSubKombination::MakeFrameGroup()
 {
     m_frameGroup = new QGroupBox(QStringLiteral("Rahmen"), this);
     m_frameGroup->setObjectName(QStringLiteral("Group9006"));
-    m_withoutFrame = NewCheck(QStringLiteral("ohne Rahmen"), "Check1034", &CKombinationPageController::OnWithoutFrameClicked);
-    m_labelField = NewCheck(QStringLiteral("Mit Beschriftungsfeld"), "Check1035",
+    m_withoutFrame = m_controls.Check(QStringLiteral("ohne Rahmen"), "Check1034",
+                                      &CKombinationPageController::OnWithoutFrameClicked);
+    m_labelField = m_controls.Check(QStringLiteral("Mit Beschriftungsfeld"), "Check1035",
                             &CKombinationPageController::OnLabelFieldClicked);
     m_frameLabel = new QLabel(QStringLiteral("Programm | Farbe:"), this);
     m_frameLabel->setObjectName(QStringLiteral("Static9007"));
@@ -176,7 +181,8 @@ QLayout* CDlgSubKombination::MakeAmountRow()
     m_unitPrice->setReadOnly(true);
     m_unitPrice->setAlignment(Qt::AlignRight);
     m_unitPrice->setFixedWidth(90);
-    m_manualNrFlag = NewCheck(QStringLiteral("Pos-Nr. manuell:"), "Check9067", &CKombinationPageController::OnManualNrClicked);
+    m_manualNrFlag = m_controls.Check(QStringLiteral("Pos-Nr. manuell:"), "Check9067",
+                                      &CKombinationPageController::OnManualNrClicked);
     m_manualNr = new QLineEdit(this);
     m_manualNr->setObjectName(QStringLiteral("Edit9066"));
     m_manualNr->setFixedWidth(90);
@@ -194,14 +200,19 @@ QLayout* CDlgSubKombination::MakeAmountRow()
 
 QLayout* CDlgSubKombination::MakeButtons()
 {
-    auto* prices = NewButton(QStringLiteral("Preise für\nalle Programme"), "Button1039", &CKombinationPageController::OnPreise);
-    auto* parts = NewButton(QStringLiteral("Einzelteile\nauflisten"), "Button1038", &CKombinationPageController::OnEinzelteile);
-    auto* templates = NewButton(QStringLiteral("Vorlagen..."), "Button9055", &CKombinationPageController::OnVorlagen);
-    m_acknowledge = NewButton(QStringLiteral("Änderungen\nbestätigen"), "Button9018", &CKombinationPageController::OnAcknowledge);
-    m_design = NewButton(QStringLiteral("Design"), "Button9054", &CKombinationPageController::OnDesign);
-    m_save = NewButton(QStringLiteral("Speichern"), "Button1006", &CKombinationPageController::OnSpeichern);
-    m_saveNew = NewButton(QStringLiteral("Speichern + Neu"), "Button9010", &CKombinationPageController::OnSpeichernNeu);
-    auto* cancel = NewButton(QStringLiteral("Abbrechen"), "Button2", &CKombinationPageController::OnAbbrechen);
+    auto* prices = m_controls.Button(QStringLiteral("Preise für\nalle Programme"), "Button1039",
+                                     &CKombinationPageController::OnPreise);
+    auto* parts = m_controls.Button(QStringLiteral("Einzelteile\nauflisten"), "Button1038",
+                                    &CKombinationPageController::OnEinzelteile);
+    auto* templates =
+        m_controls.Button(QStringLiteral("Vorlagen..."), "Button9055", &CKombinationPageController::OnVorlagen);
+    m_acknowledge = m_controls.Button(QStringLiteral("Änderungen\nbestätigen"), "Button9018",
+                                      &CKombinationPageController::OnAcknowledge);
+    m_design = m_controls.Button(QStringLiteral("Design"), "Button9054", &CKombinationPageController::OnDesign);
+    m_save = m_controls.Button(QStringLiteral("Speichern"), "Button1006", &CKombinationPageController::OnSpeichern);
+    m_saveNew =
+        m_controls.Button(QStringLiteral("Speichern + Neu"), "Button9010", &CKombinationPageController::OnSpeichernNeu);
+    auto* cancel = m_controls.Button(QStringLiteral("Abbrechen"), "Button2", &CKombinationPageController::OnAbbrechen);
     prices->setVisible(static_cast<bool>(m_dialogs.Prices));
     parts->setVisible(static_cast<bool>(m_dialogs.Parts));
     templates->setVisible(static_cast<bool>(m_dialogs.Templates));
@@ -220,45 +231,6 @@ QLayout* CDlgSubKombination::MakeButtons()
     return row;
 }
 
-CColorButton* CDlgSubKombination::NewButton(const QString& text, const char* name,
-                                            void (CKombinationPageController::*handler)())
-{
-    auto* button = new CColorButton(text, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->SetColorScheme(&m_scheme);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, [this, handler] { Guarded([&] { (m_controller.*handler)(); }); });
-    return button;
-}
-
-CColorComboBox* CDlgSubKombination::NewCombo(const char* name, void (CKombinationPageController::*handler)())
-{
-    auto* combo = new CColorComboBox(this);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->SetColorScheme(&m_scheme);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(combo, &QComboBox::activated, this, [this, handler] { Guarded([&] { (m_controller.*handler)(); }); });
-    return combo;
-}
-
-QCheckBox* CDlgSubKombination::NewCheck(const QString& text, const char* name,
-                                        void (CKombinationPageController::*handler)())
-{
-    auto* check = new QCheckBox(text, this);
-    check->setObjectName(QString::fromLatin1(name));
-    connect(check, &QCheckBox::clicked, this, [this, handler] { Guarded([&] { (m_controller.*handler)(); }); });
-    return check;
-}
-
-void CDlgSubKombination::Guarded(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (...) {
-        PlavoraError(__FILE_NAME__, __LINE__);
-    }
-}
-
 bool CDlgSubKombination::Load(CMemStream& data, double amount, int manualNrFlag, const std::string& manualNr)
 {
     return m_controller.Load(data, amount, manualNrFlag, manualNr);
@@ -266,7 +238,7 @@ bool CDlgSubKombination::Load(CMemStream& data, double amount, int manualNrFlag,
 
 void CDlgSubKombination::Start()
 {
-    Guarded([this] { m_controller.Start(); });
+    Controls::Guarded([this] { m_controller.Start(); });
     m_hintTimer.start(kHintMilliseconds);
 }
 

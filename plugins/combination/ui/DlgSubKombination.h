@@ -3,6 +3,7 @@
 #include "plugins/combination/pages/KombinationPageController.h"
 #include "plugins/combination/pages/KombinationPageView.h"
 #include "plugins/combination/ui/ComboView.h"
+#include "plugins/combination/ui/ControllerControls.h"
 #include "plugins/combination/ui/PageDialogs.h"
 
 #include <QTimer>
@@ -28,6 +29,8 @@ class CPictureStatic;
 
 // The combination page 9001 "Kombination + Komplettgerät" of the main dialog.
 class CDlgSubKombination : public QWidget, public IKombinationPageView {
+    using Controls = CControllerControls<CKombinationPageController>;
+
 public:
     using CloseHandler = std::function<void(int result)>;
 
@@ -79,17 +82,13 @@ private:
     QLayout* MakeLegend();
     QLayout* MakeAmountRow();
     QLayout* MakeButtons();
-    CColorButton* NewButton(const QString& text, const char* name, void (CKombinationPageController::*handler)());
-    CColorComboBox* NewCombo(const char* name, void (CKombinationPageController::*handler)());
-    QCheckBox* NewCheck(const QString& text, const char* name, void (CKombinationPageController::*handler)());
-    // Runs a handler of the controller; a failure inside is reported as an internal error.
-    void Guarded(const std::function<void()>& handler);
     void PlaceHint();
 
     const PageContext& m_context;
     const CColorScheme& m_scheme;
     PageDialogs m_dialogs;
     CloseHandler m_close;
+    Controls m_controls;
 
     CColorComboBox* m_format;
     CColorComboBox* m_ausrichtung;

@@ -11,13 +11,7 @@ CPlugInDialog::CPlugInDialog(const CColorScheme& scheme, const QString& title, Q
     : QDialog(parent), m_scheme(scheme)
 {
     setWindowTitle(title);
-    if (scheme.HasBackground) {
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, ToQColor(scheme.Background));
-        palette.setColor(QPalette::WindowText, Qt::black);
-        setPalette(palette);
-        setAutoFillBackground(true);
-    }
+    ApplyDialogBackground(*this, scheme);
 }
 
 void CPlugInDialog::AddOkCancel(QBoxLayout& layout)
@@ -41,6 +35,17 @@ void CPlugInDialog::AddAcceptReject(QBoxLayout& layout, const QString& acceptTex
     row->addWidget(ok);
     row->addWidget(cancel);
     layout.addLayout(row);
+}
+
+void ApplyDialogBackground(QWidget& widget, const CColorScheme& scheme)
+{
+    if (!scheme.HasBackground)
+        return;
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, ToQColor(scheme.Background));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
 }
 
 QWidget* PlugInDialogParent()

@@ -21,5 +21,8 @@ private:
     const CColorScheme& m_scheme;
 };
 
+// The scheme's background with black text on a dialog or on a page that a dialog holds; nothing without one.
+void ApplyDialogBackground(QWidget& widget, const CColorScheme& scheme);
+
 // The parent for a plug-in's modal dialog, on which it is centred: the host's open dialog or window.
 QWidget* PlugInDialogParent();

@@ -16,6 +16,7 @@
 #include "core/stream/MemStream.h"
 #include "core/ui/CommandIds.h"
 #include "core/ui/listview/PlavoraExeView.h"
+#include "core/ui/tests/MenuChoice.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/QtText.h"
@@ -69,21 +70,6 @@ struct Host : DocumentHost {
     CDiscountSettings discounts;
     ::Dialogs dialogs;
 };
-
-// Chooses the item with the text in the popup menu that the next command opens.
-void ChooseInNextMenu(const QString& text)
-{
-    QTimer::singleShot(0, [text] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction* action : menu->actions()) {
-            if (action->text() == text)
-                menu->setActiveAction(action);
-        }
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(menu, &enter);
-    });
-}
 
 class PlavoraExeViewTest : public ::testing::Test {
 protected:

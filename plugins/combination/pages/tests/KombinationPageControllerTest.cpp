@@ -1,5 +1,6 @@
 #include "plugins/combination/pages/KombinationPageController.h"
 
+#include "core/settings/tests/TempFolder.h"
 #include "core/stream/MemStream.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
@@ -9,7 +10,13 @@
 #include "plugins/combination/pages/tests/FakeViews.h"
 #include "plugins/combination/pages/tests/PagesFixture.h"
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <thread>
 
 using namespace combination;
 
@@ -372,4 +379,31 @@ TEST_F(KombinationPageControllerTest, DamagedTemplateChangesNothing)
         EXPECT_EQ(BuildTemplateText(K()), before) << text;
         EXPECT_EQ(view.FormatCombo.Selection, 1);
     }
+}
+
+TEST_F(KombinationPageControllerTest, DesignStartsTheLanguageModulesProgramByNameWithoutAShell)
+{
+    Open();
+    EXPECT_FALSE(view.DesignShown);
+    controller.OnDesign(); // no program named: nothing happens
+    EXPECT_TRUE(messages.Shown().empty());
+
+    // A name that a shell would read as two commands.
+    TempFolder folder;
+    const char* const name = "design; touch pwned";
+    std::ofstream(folder / name) << "#!/bin/sh\ntouch started\n";
+    ::chmod((folder / name).c_str(), 0755);
+    std::ofstream(folder / "Plavora.lng") << "[Strings]\n8100=" << name << "\n";
+    ASSERT_TRUE(strings.LoadLanguageModule(folder / "Plavora.lng"));
+    context.Folder = folder.Path();
+    FakePageView designView;
+    CKombinationPageController page(context, designView);
+    page.Start();
+    EXPECT_TRUE(designView.DesignShown);
+    page.OnDesign();
+    for (int wait = 0; wait < 100 && !std::filesystem::exists(folder / "started"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(std::filesystem::exists(folder / "started")); // run in the plug-in's folder
+    EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
+    EXPECT_TRUE(messages.Shown().empty());
 }

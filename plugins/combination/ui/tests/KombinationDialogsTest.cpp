@@ -30,6 +30,11 @@ protected:
     {
         democatalog::WriteCatalogFolder(democatalog::ReadDescription(kPagesCatalogDescription), folder.Path());
         ASSERT_EQ(katalog.Load(folder.Path()), 1);
+        // The colours of a language module, so that the screenshots show the coloured tabs and buttons.
+        scheme.HasBackground = scheme.HasControlColours = true;
+        scheme.Background = MakeColorRef(250, 244, 226);
+        scheme.ControlFace = MakeColorRef(52, 86, 140);
+        scheme.ControlText = MakeColorRef(255, 255, 255);
     }
 
     // The middle of an insert of a vertical combination, in the page's dialog units.

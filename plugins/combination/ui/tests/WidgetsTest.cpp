@@ -11,11 +11,13 @@
 #include "plugins/combination/pictures/Katalog.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
 #include "plugins/combination/ui/ColorTabCtrl.h"
+#include "plugins/combination/ui/DlgAckChanges.h"
 #include "plugins/combination/ui/DlgTab.h"
 #include "plugins/combination/ui/PartPictureList.h"
 #include "plugins/combination/ui/PictureStatic.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QPointer>
 
 using namespace combination;
@@ -78,6 +80,23 @@ TEST(ColorTabCtrlTest, TabsAreDrawnInTheSchemeWithControlColours)
     standard.resize(300, 120);
     standard.show();
     EXPECT_EQ(CountPixels(Render(*standard.tabBar()), standard.tabBar()->rect(), QColor(200, 0, 0)), 0);
+}
+
+TEST(DlgAckChangesTest, JaConfirmsNeinAndEscapeDoNot)
+{
+    CColorScheme scheme;
+    CDlgAckChanges dialog(scheme, nullptr);
+    dialog.show();
+    SaveScreenshot(dialog, "aenderungen_bestaetigen");
+    auto* ja = dialog.findChild<QPushButton*>(QStringLiteral("IDOK"));
+    ASSERT_NE(ja, nullptr);
+    EXPECT_EQ(ja->text(), QStringLiteral("Ja"));
+    ja->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    dialog.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dialog, &escape);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
 namespace {
