@@ -36,11 +36,12 @@ CDlgSubEinstellungen::CDlgSubEinstellungen(const PageContext& context, const CCo
     : QWidget(parent),
       m_scheme(scheme),
       m_close(std::move(close)),
-      m_programm(NewCombo("Combo9022", &CEinstellungenPageController::OnProgrammChange)),
-      m_farbe(NewCombo("Combo9023", &CEinstellungenPageController::OnFarbeChange)),
-      m_rahmen(NewCombo("Combo1022", &CEinstellungenPageController::OnRahmenChange)),
-      m_format(NewCombo("Combo1008", nullptr)),
-      m_ausrichtung(NewCombo("Combo1013", nullptr)),
+      m_controls(*this, scheme, m_controller),
+      m_programm(m_controls.Combo("Combo9022", &CEinstellungenPageController::OnProgrammChange)),
+      m_farbe(m_controls.Combo("Combo9023", &CEinstellungenPageController::OnFarbeChange)),
+      m_rahmen(m_controls.Combo("Combo1022", &CEinstellungenPageController::OnRahmenChange)),
+      m_format(NewCombo("Combo1008")),
+      m_ausrichtung(NewCombo("Combo1013")),
       m_programmView(*m_programm),
       m_farbeView(*m_farbe),
       m_rahmenView(*m_rahmen),
@@ -84,18 +85,16 @@ QWidget* CDlgSubEinstellungen::MakeDefaultsGroup()
 QWidget* CDlgSubEinstellungen::MakePriceListGroup()
 {
     auto* group = new QGroupBox(this);
-    m_external = new QCheckBox(QStringLiteral("Externe Preisliste verwenden:"), group);
-    m_external->setObjectName(QStringLiteral("Check9055"));
-    connect(m_external, &QCheckBox::clicked, this,
-            [this] { Guarded([this] { m_controller.OnExternalPriceListClicked(); }); });
+    m_external = m_controls.Check(QStringLiteral("Externe Preisliste verwenden:"), "Check9055",
+                                  &CEinstellungenPageController::OnExternalPriceListClicked);
     m_externalFile = new QLineEdit(group);
     m_externalFile->setObjectName(QStringLiteral("Edit9056"));
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_externalFile, 1);
-    fileRow->addWidget(NewButton(QStringLiteral("..."), "Button9057", &CEinstellungenPageController::OnChoosePriceList));
+    fileRow->addWidget(m_controls.Button(QStringLiteral("..."), "Button9057", &CEinstellungenPageController::OnChoosePriceList));
     auto* exportRow = new QHBoxLayout;
     exportRow->addWidget(
-        NewButton(QStringLiteral("Interne Preisliste\nexportieren"), "Button9058", &CEinstellungenPageController::OnExport));
+        m_controls.Button(QStringLiteral("Interne Preisliste\nexportieren"), "Button9058", &CEinstellungenPageController::OnExport));
     exportRow->addStretch();
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(m_external);
@@ -108,45 +107,22 @@ QLayout* CDlgSubEinstellungen::MakeButtons()
 {
     auto* row = new QHBoxLayout;
     row->addStretch();
-    row->addWidget(NewButton(QStringLiteral("Speichern"), "Button9026", &CEinstellungenPageController::OnSpeichern));
-    row->addWidget(NewButton(QString::fromUtf8("Schließen"), "Button2", &CEinstellungenPageController::OnSchliessen));
+    row->addWidget(m_controls.Button(QStringLiteral("Speichern"), "Button9026", &CEinstellungenPageController::OnSpeichern));
+    row->addWidget(m_controls.Button(QString::fromUtf8("Schließen"), "Button2", &CEinstellungenPageController::OnSchliessen));
     return row;
 }
 
-CColorButton* CDlgSubEinstellungen::NewButton(const QString& text, const char* name,
-                                              void (CEinstellungenPageController::*handler)())
-{
-    auto* button = new CColorButton(text, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->SetColorScheme(&m_scheme);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, [this, handler] { Guarded([&] { (m_controller.*handler)(); }); });
-    return button;
-}
-
-CColorComboBox* CDlgSubEinstellungen::NewCombo(const char* name, void (CEinstellungenPageController::*handler)())
+CColorComboBox* CDlgSubEinstellungen::NewCombo(const char* name)
 {
     auto* combo = new CColorComboBox(this);
     combo->setObjectName(QString::fromLatin1(name));
     combo->SetColorScheme(&m_scheme);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    if (handler != nullptr)
-        connect(combo, &QComboBox::activated, this, [this, handler] { Guarded([&] { (m_controller.*handler)(); }); });
     return combo;
-}
-
-void CDlgSubEinstellungen::Guarded(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (...) {
-        PlavoraError(__FILE_NAME__, __LINE__);
-    }
 }
 
 void CDlgSubEinstellungen::Start()
 {
-    Guarded([this] { m_controller.Start(); });
+    Controls::Guarded([this] { m_controller.Start(); });
 }
 
 void CDlgSubEinstellungen::SetVersionText(const std::string& text)

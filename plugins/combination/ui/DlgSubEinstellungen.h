@@ -3,6 +3,7 @@
 #include "plugins/combination/settingspage/EinstellungenPageController.h"
 #include "plugins/combination/settingspage/EinstellungenPageView.h"
 #include "plugins/combination/ui/ComboView.h"
+#include "plugins/combination/ui/ControllerControls.h"
 
 #include <QWidget>
 
@@ -23,6 +24,7 @@ struct PageContext;
 class CDlgSubEinstellungen : public QWidget, public IEinstellungenPageView {
 public:
     using CloseHandler = std::function<void(int result)>;
+    using Controls = CControllerControls<CEinstellungenPageController>;
 
     CDlgSubEinstellungen(const PageContext& context, const CColorScheme& scheme, CloseHandler close,
                          QWidget* parent = nullptr);
@@ -48,12 +50,12 @@ private:
     QWidget* MakeDefaultsGroup();
     QWidget* MakePriceListGroup();
     QLayout* MakeButtons();
-    CColorButton* NewButton(const QString& text, const char* name, void (CEinstellungenPageController::*handler)());
-    CColorComboBox* NewCombo(const char* name, void (CEinstellungenPageController::*handler)());
-    void Guarded(const std::function<void()>& handler);
+    // A box whose choice is only read on "Speichern".
+    CColorComboBox* NewCombo(const char* name);
 
     const CColorScheme& m_scheme;
     CloseHandler m_close;
+    Controls m_controls;
     CColorComboBox* m_programm;
     CColorComboBox* m_farbe;
     CColorComboBox* m_rahmen;

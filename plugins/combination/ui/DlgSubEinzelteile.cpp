@@ -63,6 +63,7 @@ CDlgSubEinzelteile::CDlgSubEinzelteile(const PageContext& context, const CColorS
       m_context(context),
       m_scheme(scheme),
       m_close(std::move(close)),
+      m_controls(*this, scheme, m_controller),
       m_listModel(new CArticleListModel(Captions(context.Strings), kColumns,
                                         [this](int row) { return m_controller.ListRow(row); }, this)),
       m_folderModel(new CArticleListModel(Captions(context.Strings), kColumns,
@@ -77,7 +78,7 @@ CDlgSubEinzelteile::CDlgSubEinzelteile(const PageContext& context, const CColorS
     m_tree->setHeaderHidden(true);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
         if (!m_settingSelection)
-            Guarded([this] { m_controller.OnFolderSelected(); });
+            Controls::Guarded([this] { m_controller.OnFolderSelected(); });
     });
 
     // One view at a time: the list of all articles, or the tree with the selected folder's list.
@@ -112,7 +113,7 @@ QTreeView* CDlgSubEinzelteile::NewArticleList(CArticleListModel* model, const ch
     connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected) {
                 if (!m_settingSelection && !selected.isEmpty())
-                    Guarded([this] { m_controller.OnArticleSelected(); });
+                    Controls::Guarded([this] { m_controller.OnArticleSelected(); });
             });
     return list;
 }
@@ -130,16 +131,16 @@ QWidget* CDlgSubEinzelteile::MakeSidePanel()
     viewLayout->addWidget(m_struktur);
     viewLayout->addWidget(m_liste);
     for (QRadioButton* radio : {m_struktur, m_liste})
-        connect(radio, &QRadioButton::clicked, this, [this] { Guarded([this] { m_controller.OnViewClicked(); }); });
+        connect(radio, &QRadioButton::clicked, this, [this] { Controls::Guarded([this] { m_controller.OnViewClicked(); }); });
 
     m_searchGroup = new QGroupBox(QStringLiteral("Suchen"), panel);
     m_searchGroup->setObjectName(QStringLiteral("Group9072"));
     m_search = new QLineEdit(m_searchGroup);
     m_search->setObjectName(QStringLiteral("Edit9019"));
-    connect(m_search, &QLineEdit::returnPressed, this, [this] { Guarded([this] { m_controller.OnSuche(); }); });
+    connect(m_search, &QLineEdit::returnPressed, this, [this] { Controls::Guarded([this] { m_controller.OnSuche(); }); });
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(NewButton(QStringLiteral("Suche"), "Button9020", &CEinzelteilePageController::OnSuche));
-    buttons->addWidget(NewButton(QStringLiteral("Weiter"), "Button9021", &CEinzelteilePageController::OnWeiter));
+    buttons->addWidget(m_controls.Button(QStringLiteral("Suche"), "Button9020", &CEinzelteilePageController::OnSuche));
+    buttons->addWidget(m_controls.Button(QStringLiteral("Weiter"), "Button9021", &CEinzelteilePageController::OnWeiter));
     auto* note = new QLabel(QStringLiteral("Suche erfolgt in Artnr. und Beschreibung aller Artikel."), m_searchGroup);
     note->setObjectName(QStringLiteral("Static9040"));
     note->setWordWrap(true);
@@ -184,15 +185,13 @@ QLayout* CDlgSubEinzelteile::MakeBottomRow()
     m_amount->setObjectName(QStringLiteral("Edit1046"));
     m_amount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_amount));
     m_amount->setFixedWidth(60);
-    m_manualNrFlag = new QCheckBox(QStringLiteral("Pos-Nr. manuell:"), this);
-    m_manualNrFlag->setObjectName(QStringLiteral("Check9067"));
-    connect(m_manualNrFlag, &QCheckBox::clicked, this,
-            [this] { Guarded([this] { m_controller.OnManualNrClicked(); }); });
+    m_manualNrFlag = m_controls.Check(QStringLiteral("Pos-Nr. manuell:"), "Check9067",
+                                      &CEinzelteilePageController::OnManualNrClicked);
     m_manualNr = new QLineEdit(this);
     m_manualNr->setObjectName(QStringLiteral("Edit9066"));
     m_manualNr->setFixedWidth(90);
-    m_save = NewButton(QStringLiteral("Speichern"), "Button1006", &CEinzelteilePageController::OnSpeichern);
-    m_saveNew = NewButton(QStringLiteral("Speichern + Neu"), "Button9010", &CEinzelteilePageController::OnSpeichernNeu);
+    m_save = m_controls.Button(QStringLiteral("Speichern"), "Button1006", &CEinzelteilePageController::OnSpeichern);
+    m_saveNew = m_controls.Button(QStringLiteral("Speichern + Neu"), "Button9010", &CEinzelteilePageController::OnSpeichernNeu);
     auto* row = new QHBoxLayout;
     auto* amountLabel = new QLabel(QStringLiteral("Anzahl:"), this);
     row->addWidget(amountLabel);
@@ -203,28 +202,8 @@ QLayout* CDlgSubEinzelteile::MakeBottomRow()
     row->addStretch();
     row->addWidget(m_save);
     row->addWidget(m_saveNew);
-    row->addWidget(NewButton(QStringLiteral("Abbrechen"), "Button2", &CEinzelteilePageController::OnAbbrechen));
+    row->addWidget(m_controls.Button(QStringLiteral("Abbrechen"), "Button2", &CEinzelteilePageController::OnAbbrechen));
     return row;
-}
-
-CColorButton* CDlgSubEinzelteile::NewButton(const QString& text, const char* name,
-                                            void (CEinzelteilePageController::*handler)())
-{
-    auto* button = new CColorButton(text, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->SetColorScheme(&m_scheme);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, [this, handler] { Guarded([&] { (m_controller.*handler)(); }); });
-    return button;
-}
-
-void CDlgSubEinzelteile::Guarded(const std::function<void()>& handler)
-{
-    try {
-        handler();
-    } catch (...) {
-        PlavoraError(__FILE_NAME__, __LINE__);
-    }
 }
 
 void CDlgSubEinzelteile::Load(const std::string& articleNr, double amount, int manualNrFlag,
@@ -235,7 +214,7 @@ void CDlgSubEinzelteile::Load(const std::string& articleNr, double amount, int m
 
 void CDlgSubEinzelteile::Start()
 {
-    Guarded([this] { m_controller.Start(); });
+    Controls::Guarded([this] { m_controller.Start(); });
 }
 
 void CDlgSubEinzelteile::SelectRow(QTreeView& list, int row)

@@ -2,6 +2,7 @@
 
 #include "plugins/combination/singlepart/EinzelteilePageController.h"
 #include "plugins/combination/singlepart/EinzelteilePageView.h"
+#include "plugins/combination/ui/ControllerControls.h"
 
 #include <QWidget>
 
@@ -26,6 +27,7 @@ struct PageContext;
 class CDlgSubEinzelteile : public QWidget, public IEinzelteilePageView {
 public:
     using CloseHandler = std::function<void(int result)>;
+    using Controls = CControllerControls<CEinzelteilePageController>;
 
     CDlgSubEinzelteile(const PageContext& context, const CColorScheme& scheme, CloseHandler close,
                        QWidget* parent = nullptr);
@@ -69,9 +71,6 @@ private:
     QTreeView* NewArticleList(CArticleListModel* model, const char* name);
     QWidget* MakeSidePanel();
     QLayout* MakeBottomRow();
-    CColorButton* NewButton(const QString& text, const char* name, void (CEinzelteilePageController::*handler)());
-    // Runs a handler of the controller; a failure inside is reported as an internal error.
-    void Guarded(const std::function<void()>& handler);
     // Selects a row as the logic does: scrolled into view and focused, without counting as the user's choice.
     void SelectRow(QTreeView& list, int row);
     void ShowScaled(const QImage& image);
@@ -80,6 +79,7 @@ private:
     const CColorScheme& m_scheme;
     CloseHandler m_close;
     bool m_settingSelection = false;
+    Controls m_controls;
 
     CArticleListModel* m_listModel;
     CArticleListModel* m_folderModel;

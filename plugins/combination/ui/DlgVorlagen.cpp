@@ -1,6 +1,5 @@
 #include "plugins/combination/ui/DlgVorlagen.h"
 
-#include "core/colorui/ColorButton.h"
 #include "platform/QtText.h"
 #include "plugins/combination/ui/DlgName.h"
 
@@ -15,6 +14,7 @@ CDlgVorlagen::CDlgVorlagen(const CColorScheme& scheme, const platform::StringTab
     : CPlugInDialog(scheme, QStringLiteral("Vorlagen"), parent),
       m_scheme(scheme),
       m_strings(strings),
+      m_controls(*this, scheme, m_controller),
       m_list(new QListWidget(this)),
       m_controller(settings, *this, current)
 {
@@ -22,31 +22,19 @@ CDlgVorlagen::CDlgVorlagen(const CColorScheme& scheme, const platform::StringTab
     m_list->setObjectName(QStringLiteral("List9059"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setMinimumSize(240, 220);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { m_controller.OnUebernehmen(); });
 
     auto* buttons = new QVBoxLayout;
-    AddButton(*buttons, QString::fromUtf8("Übernehmen"), "Button1", &CVorlagenController::OnUebernehmen);
-    AddButton(*buttons, QStringLiteral("Umbenennen"), "Button9061", &CVorlagenController::OnUmbenennen);
-    AddButton(*buttons, QString::fromUtf8("Löschen"), "Button9062", &CVorlagenController::OnLoeschen);
+    buttons->addWidget(m_controls.Button(QString::fromUtf8("Übernehmen"), "Button1", &CVorlagenController::OnUebernehmen));
+    buttons->addWidget(m_controls.Button(QStringLiteral("Umbenennen"), "Button9061", &CVorlagenController::OnUmbenennen));
+    buttons->addWidget(m_controls.Button(QString::fromUtf8("Löschen"), "Button9062", &CVorlagenController::OnLoeschen));
     buttons->addStretch();
-    AddButton(*buttons, QStringLiteral("Aktuelle Kombination\nals Vorlage speichern"), "Button9026",
-              &CVorlagenController::OnAlsVorlageSpeichern);
-    AddButton(*buttons, QString::fromUtf8("Schließen"), "Button9063", &CVorlagenController::OnSchliessen);
+    buttons->addWidget(m_controls.Button(QStringLiteral("Aktuelle Kombination\nals Vorlage speichern"), "Button9026",
+                                         &CVorlagenController::OnAlsVorlageSpeichern));
+    buttons->addWidget(m_controls.Button(QString::fromUtf8("Schließen"), "Button9063", &CVorlagenController::OnSchliessen));
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
     m_controller.Start();
-}
-
-void CDlgVorlagen::AddButton(QLayout& layout, const QString& text, const char* name,
-                             void (CVorlagenController::*handler)())
-{
-    auto* button = new CColorButton(text, this);
-    button->setObjectName(QString::fromLatin1(name));
-    button->SetColorScheme(&m_scheme);
-    button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, [this, handler] { (m_controller.*handler)(); });
-    layout.addWidget(button);
 }
 
 void CDlgVorlagen::reject()

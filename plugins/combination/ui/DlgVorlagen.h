@@ -2,6 +2,7 @@
 
 #include "plugins/combination/templates/VorlagenController.h"
 #include "plugins/combination/templates/VorlagenView.h"
+#include "plugins/combination/ui/ControllerControls.h"
 #include "plugins/common/ui/PlugInDialog.h"
 
 class QListWidget;
@@ -30,10 +31,9 @@ public:
     void End(int result) override;
 
 private:
-    void AddButton(QLayout& layout, const QString& text, const char* name, void (CVorlagenController::*handler)());
-
     const CColorScheme& m_scheme;
     const platform::StringTable& m_strings;
+    CControllerControls<CVorlagenController> m_controls;
     QListWidget* m_list;
     CVorlagenController m_controller;
 };
