@@ -128,8 +128,9 @@ TEST(ChangeRulesFileTest, TheDemoRulesFitTheDemoCatalogue)
                 EXPECT_FALSE(rule.Devices.empty());
                 for (const std::int32_t device : rule.Devices)
                     EXPECT_NE(catalog.FindDeviceOffset(device), 0) << device;
-                if (rule.NewDevice != 0)
+                if (rule.NewDevice != 0) {
                     EXPECT_NE(catalog.FindDeviceOffset(rule.NewDevice), 0) << rule.NewDevice;
+                }
             }
         }
     }

@@ -18,7 +18,7 @@ constexpr int Incomplete = KombinationState::Incomplete, ErrorBit = KombinationS
 struct Insert {
     std::int32_t Device = 0;
     std::int32_t Extras = 0;
-    std::vector<std::int32_t> Properties;
+    std::vector<std::int32_t> Properties{};
 };
 
 class KombinationEvaluateTest : public ::testing::Test, protected ModelCatalog {

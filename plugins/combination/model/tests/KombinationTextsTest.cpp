@@ -12,7 +12,7 @@ namespace {
 struct Insert {
     std::int32_t Device = 0;
     std::int32_t Extras = 0;
-    std::vector<std::int32_t> Properties;
+    std::vector<std::int32_t> Properties{};
 };
 
 // A line as text and its two details.

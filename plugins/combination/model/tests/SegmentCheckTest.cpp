@@ -57,8 +57,9 @@ TEST_F(SegmentCheckTest, StatusAndReasonOfEveryWayToFail)
         const CSegment segment = Checked(c.programme, c.orientation, c.device, c.extras, {});
         EXPECT_EQ(segment.Status, c.status) << c.name;
         EXPECT_EQ(segment.Reason, c.reason) << c.name;
-        if (c.status != SegmentStatus::Ok || c.device == 20009999)
+        if (c.status != SegmentStatus::Ok || c.device == 20009999) {
             EXPECT_TRUE(segment.Parts.empty()) << c.name;
+        }
     }
 }
 
