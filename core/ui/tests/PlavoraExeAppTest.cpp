@@ -7,6 +7,7 @@
 #include "core/ui/DocumentManager.h"
 #include "core/ui/MainFrame.h"
 #include "core/ui/PlavoraExeApp.h"
+#include "core/ui/tests/ProgramCopy.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
@@ -118,14 +119,7 @@ protected:
     // A copy of the built program folder, so that the test may change its settings and save projects.
     PlavoraExeAppTest()
     {
-        const fs::path built = PLAVORA_PROGRAM_DIR;
-        folder = fs::path(PLAVORA_TEST_BINARY_DIR) / "program-copies" /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(folder);
-        fs::create_directories(folder / "Projekte");
-        fs::copy_file(built / "PlavoraExe.so", folder / "PlavoraExe.so");
-        for (const char* data : {"PlugIns", "ProgData", "Resource", "Formulare"})
-            fs::copy(built / data, folder / data, fs::copy_options::recursive);
+        folder = CopyProgramFolder();
         EXPECT_TRUE(fs::exists(folder / "ProgData" / "Discounts.ini"));
     }
 

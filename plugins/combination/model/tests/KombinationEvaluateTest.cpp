@@ -15,12 +15,6 @@ constexpr int Empty = SegmentStatus::Empty, Ok = SegmentStatus::Ok, Covered = Se
 constexpr int Incomplete = KombinationState::Incomplete, ErrorBit = KombinationState::Error,
               Changed = KombinationState::Changed;
 
-struct Insert {
-    std::int32_t Device = 0;
-    std::int32_t Extras = 0;
-    std::vector<std::int32_t> Properties{};
-};
-
 class KombinationEvaluateTest : public ::testing::Test, protected ModelCatalog {
 protected:
     // A combination of the inserts in programme 11 with the frame of programme 11.

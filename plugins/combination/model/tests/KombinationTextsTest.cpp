@@ -9,12 +9,6 @@ using namespace combination;
 
 namespace {
 
-struct Insert {
-    std::int32_t Device = 0;
-    std::int32_t Extras = 0;
-    std::vector<std::int32_t> Properties{};
-};
-
 // A line as text and its two details.
 using Line = std::vector<std::string>;
 

@@ -269,6 +269,13 @@ inline int TenfoldUnitPrice(ExeArg mode, ExeArg data, ExeArg size, ExeArg price)
 
 // The model catalogue with the plug-in's texts and position builder, over a host that answers unit prices;
 // message boxes are scripted.
+// One insert of a test combination: its device, extras and chosen properties.
+struct Insert {
+    std::int32_t Device = 0;
+    std::int32_t Extras = 0;
+    std::vector<std::int32_t> Properties{};
+};
+
 struct ModelCatalog {
     ModelCatalog()
     {
