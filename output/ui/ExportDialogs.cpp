@@ -34,16 +34,7 @@ CColorComboBox* MakeEncodingCombo(const CColorScheme& scheme, QWidget* parent)
 
 void AddExportButtons(QDialog& dialog, const CColorScheme& scheme, QBoxLayout& layout)
 {
-    auto* row = new QHBoxLayout;
-    auto* ok = MakeColorButton(scheme, QStringLiteral("Exportieren"), QStringLiteral("IDOK"), &dialog);
-    auto* cancel = MakeColorButton(scheme, QStringLiteral("Abbrechen"), QStringLiteral("IDCANCEL"), &dialog);
-    ok->setDefault(true);
-    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    row->addStretch();
-    row->addWidget(ok);
-    row->addWidget(cancel);
-    layout.addLayout(row);
+    AddOkCancel(dialog, scheme, layout, QStringLiteral("Exportieren"));
 }
 
 CDlgExportText::CDlgExportText(const ExportDialogServices& services, QWidget* parent)

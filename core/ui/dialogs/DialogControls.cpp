@@ -95,10 +95,10 @@ void FitForCharacters(QLineEdit& edit, int characters)
     edit.setMinimumWidth(edit.fontMetrics().averageCharWidth() * characters + margins.left() + margins.right() + 8);
 }
 
-void AddOkCancel(QDialog& dialog, const CColorScheme& scheme, QBoxLayout& layout)
+void AddOkCancel(QDialog& dialog, const CColorScheme& scheme, QBoxLayout& layout, const QString& acceptText)
 {
     auto* row = new QHBoxLayout;
-    auto* ok = MakeColorButton(scheme, QStringLiteral("OK"), QStringLiteral("IDOK"), &dialog);
+    auto* ok = MakeColorButton(scheme, acceptText, QStringLiteral("IDOK"), &dialog);
     auto* cancel = MakeColorButton(scheme, QStringLiteral("Abbrechen"), QStringLiteral("IDCANCEL"), &dialog);
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);

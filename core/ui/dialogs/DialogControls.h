@@ -43,5 +43,6 @@ void ApplyColumnWidths(QTreeWidget& list, const std::vector<int>& percentages, c
 // Makes the edit wide enough to show that many characters of an average text (a name, a street) at once.
 void FitForCharacters(QLineEdit& edit, int characters);
 
-// Adds a row of OK (accept) and "Abbrechen" (reject) to the dialog's layout.
-void AddOkCancel(QDialog& dialog, const CColorScheme& scheme, QBoxLayout& layout);
+// Adds a row of OK, or another accepting button, and "Abbrechen" (reject) to the dialog's layout.
+void AddOkCancel(QDialog& dialog, const CColorScheme& scheme, QBoxLayout& layout,
+                 const QString& acceptText = QStringLiteral("OK"));

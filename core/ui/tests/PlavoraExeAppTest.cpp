@@ -7,13 +7,17 @@
 #include "core/ui/DocumentManager.h"
 #include "core/ui/MainFrame.h"
 #include "core/ui/PlavoraExeApp.h"
+#include "core/ui/tests/ProgramCopy.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QLayout>
 #include <QToolBar>
 #include <QToolButton>
@@ -115,14 +119,7 @@ protected:
     // A copy of the built program folder, so that the test may change its settings and save projects.
     PlavoraExeAppTest()
     {
-        const fs::path built = PLAVORA_PROGRAM_DIR;
-        folder = fs::path(PLAVORA_TEST_BINARY_DIR) / "program-copies" /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(folder);
-        fs::create_directories(folder / "Projekte");
-        fs::copy_file(built / "PlavoraExe.so", folder / "PlavoraExe.so");
-        for (const char* data : {"PlugIns", "ProgData", "Resource", "Formulare"})
-            fs::copy(built / data, folder / data, fs::copy_options::recursive);
+        folder = CopyProgramFolder();
         EXPECT_TRUE(fs::exists(folder / "ProgData" / "Discounts.ini"));
     }
 
@@ -342,6 +339,27 @@ TEST_F(PlavoraExeAppTest, ToolBarShowsAPictureForEveryButtonAndAllOfItFits)
         EXPECT_TRUE(button->isVisible()) << buttons[i];
     }
     EXPECT_EQ(frame.Action(CommandId::ProjectInfoButton)->toolTip(), QStringLiteral("Projektdaten"));
+}
+
+TEST_F(PlavoraExeAppTest, StatusBarShowsBereitAgainAfterACommandPrompt)
+{
+    CPlavoraExeApp app(folder, "PlavoraExe", dialogs);
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame& frame = *app.MainFrame();
+    frame.show();
+    const auto* idle = frame.statusBar()->findChild<QLabel*>(QStringLiteral("IdleMessage"));
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->text(), QStringLiteral("Bereit"));
+    EXPECT_TRUE(idle->isVisible());
+    // Pointing at a tool-bar button shows its prompt; leaving it clears the prompt.
+    QAction* print = frame.Action(CommandId::FilePrint);
+    print->showStatusText(&frame);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), QStringLiteral("Drucken"));
+    EXPECT_FALSE(idle->isVisible());
+    QStatusTipEvent leave{QString()};
+    QApplication::sendEvent(&frame, &leave);
+    EXPECT_TRUE(frame.statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(idle->isVisible());
 }
 
 TEST_F(PlavoraExeAppTest, DocumentCommandsAreDisabledWithoutAProject)

@@ -10,6 +10,7 @@
 #include "core/ui/PlavoraExeApp.h"
 #include "core/ui/StandardDialogs.h"
 #include "core/ui/dialogs/tests/DialogTestSupport.h"
+#include "core/ui/tests/ProgramCopy.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 
@@ -69,14 +70,7 @@ protected:
     ApplicationDialogsTest()
     {
         QStandardPaths::setTestModeEnabled(true);
-        const fs::path built = PLAVORA_PROGRAM_DIR;
-        folder = fs::path(PLAVORA_TEST_BINARY_DIR) / "program-copies" /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(folder);
-        fs::create_directories(folder / "Projekte");
-        fs::copy_file(built / "PlavoraExe.so", folder / "PlavoraExe.so");
-        for (const char* data : {"PlugIns", "ProgData", "Resource", "Formulare"})
-            fs::copy(built / data, folder / data, fs::copy_options::recursive);
+        folder = CopyProgramFolder();
     }
     ~ApplicationDialogsTest() override { fs::remove_all(folder); }
 
