@@ -13,6 +13,7 @@ const std::vector<ListColumn>& PartsListColumns();
 namespace PartsListColumn {
 inline constexpr int Amount = 0;
 inline constexpr int Description = 2;
+inline constexpr int Group = 3; // manufacturer and discount group
 inline constexpr int Price = 4;
 } // namespace PartsListColumn
 

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -166,7 +167,10 @@ void CMainFrame::CreateToolBar()
 
 void CMainFrame::CreateStatusBar()
 {
-    statusBar()->showMessage(Utf8("Bereit"));
+    // Shown whenever no prompt of a command is: a prompt hides it only while it stands.
+    auto* idle = new QLabel(Utf8("Bereit"), statusBar());
+    idle->setObjectName(QStringLiteral("IdleMessage"));
+    statusBar()->addWidget(idle);
     if (HasBarColour(&m_application.ColorScheme())) {
         QPalette palette = statusBar()->palette();
         palette.setColor(QPalette::Window, ToQColor(m_application.ColorScheme().BarColour));

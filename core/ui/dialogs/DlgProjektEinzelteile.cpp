@@ -33,7 +33,8 @@ CDlgProjektEinzelteile::CDlgProjektEinzelteile(const UnitDataArray& parts, bool 
 void CDlgProjektEinzelteile::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // Amounts and prices are never cut; the description gives way.
+    // Amounts, groups and prices are never cut; the description gives way.
     ApplyColumnWidths(*m_list, m_columnWidths,
-                      {{PartsListColumn::Amount, PartsListColumn::Price}, PartsListColumn::Description});
+                      {{PartsListColumn::Amount, PartsListColumn::Group, PartsListColumn::Price},
+                       PartsListColumn::Description});
 }

@@ -13,8 +13,11 @@
 #include "platform/Messages.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QStandardPaths>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QLayout>
 #include <QToolBar>
 #include <QToolButton>
@@ -336,6 +339,27 @@ TEST_F(PlavoraExeAppTest, ToolBarShowsAPictureForEveryButtonAndAllOfItFits)
         EXPECT_TRUE(button->isVisible()) << buttons[i];
     }
     EXPECT_EQ(frame.Action(CommandId::ProjectInfoButton)->toolTip(), QStringLiteral("Projektdaten"));
+}
+
+TEST_F(PlavoraExeAppTest, StatusBarShowsBereitAgainAfterACommandPrompt)
+{
+    CPlavoraExeApp app(folder, "PlavoraExe", dialogs);
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame& frame = *app.MainFrame();
+    frame.show();
+    const auto* idle = frame.statusBar()->findChild<QLabel*>(QStringLiteral("IdleMessage"));
+    ASSERT_NE(idle, nullptr);
+    EXPECT_EQ(idle->text(), QStringLiteral("Bereit"));
+    EXPECT_TRUE(idle->isVisible());
+    // Pointing at a tool-bar button shows its prompt; leaving it clears the prompt.
+    QAction* print = frame.Action(CommandId::FilePrint);
+    print->showStatusText(&frame);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), QStringLiteral("Drucken"));
+    EXPECT_FALSE(idle->isVisible());
+    QStatusTipEvent leave{QString()};
+    QApplication::sendEvent(&frame, &leave);
+    EXPECT_TRUE(frame.statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(idle->isVisible());
 }
 
 TEST_F(PlavoraExeAppTest, DocumentCommandsAreDisabledWithoutAProject)

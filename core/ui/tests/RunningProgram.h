@@ -11,6 +11,7 @@
 #include "core/ui/PlavoraExeApp.h"
 #include "core/ui/listview/PlavoraExeView.h"
 #include "core/ui/tests/MenuChoice.h"
+#include "core/ui/tests/ProgramCopy.h"
 #include "platform/Messages.h"
 #include "platform/QtText.h"
 #include "plugins/common/tests/DialogScript.h"
@@ -52,16 +53,8 @@ protected:
     // A copy of the built program folder with the edition library, the plug-ins and the demo data.
     static std::filesystem::path ProgramCopy()
     {
-        namespace fs = std::filesystem;
         QStandardPaths::setTestModeEnabled(true);
-        const fs::path built = PLAVORA_PROGRAM_DIR;
-        const fs::path copy = fs::path(PLAVORA_TEST_BINARY_DIR) / "program-copy";
-        fs::remove_all(copy);
-        fs::create_directories(copy / "Projekte");
-        fs::copy_file(built / "PlavoraExe.so", copy / "PlavoraExe.so");
-        for (const char* data : {"PlugIns", "ProgData", "Resource", "Formulare"})
-            fs::copy(built / data, copy / data, fs::copy_options::recursive);
-        return copy;
+        return CopyProgramFolder();
     }
 
     void Start()

@@ -113,10 +113,12 @@ TEST(SetExportCell, NumbersAndTexts)
         cell.SetString("alt");
         SetExportCell(cell, c.text, c.format);
         EXPECT_EQ(c.type, cell.GetType()) << c.text;
-        if (c.type == CXlsCell::Double)
+        if (c.type == CXlsCell::Double) {
             EXPECT_EQ(c.number, cell.DoubleValue()) << c.text;
-        if (c.type == CXlsCell::Text)
+        }
+        if (c.type == CXlsCell::Text) {
             EXPECT_EQ(c.text, cell.TextValue());
+        }
     }
 }
 

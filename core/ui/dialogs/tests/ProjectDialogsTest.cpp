@@ -198,6 +198,8 @@ UnitDataArray TwoParts()
     cable.AmountDecimals = 1;
     cable.ArticleNr = "NYM";
     cable.Description = "Leitung";
+    cable.Producer = "FreiePosition";
+    cable.DiscountGroup = "0";
     cable.ListPrice = 1;
     return {socket, cable};
 }
@@ -221,19 +223,21 @@ TEST_F(ProjectDialogsTest, PartsListShowsOneRowPerPartWithColumnWidths)
     EXPECT_TRUE(first->textAlignment(0) & Qt::AlignRight);
     EXPECT_EQ(QStringLiteral("2.5"), list->topLevelItem(1)->text(0));
 
-    // Amount and price keep at least their share and are never cut, their titles neither; the description
-    // gives them the room.
+    // Amount, manufacturer with group and price keep at least their share and are never cut, their titles
+    // neither; the description gives them the room.
     const std::vector<int> shares = ColumnPixelWidths({8, 15, 57, 10, 10}, list->viewport()->width());
     EXPECT_EQ(shares[1], list->columnWidth(1));
-    EXPECT_EQ(shares[3], list->columnWidth(3));
     int total = 0;
     for (int column = 0; column < 5; ++column)
         total += list->columnWidth(column);
     EXPECT_EQ(shares[0] + shares[1] + shares[2] + shares[3] + shares[4], total);
-    for (const int column : {0, 4}) {
+    for (const int column : {0, 3, 4}) {
         EXPECT_GE(list->columnWidth(column), shares[static_cast<std::size_t>(column)]) << column;
         EXPECT_GE(list->columnWidth(column), list->header()->sectionSizeHint(column)) << column;
     }
+    const QAbstractItemView& view = *list;
+    EXPECT_GE(list->columnWidth(3), view.sizeHintForColumn(3));
+    EXPECT_GT(list->columnWidth(3), shares[3]);
     EXPECT_GT(list->columnWidth(4), shares[4]);
 }
 
