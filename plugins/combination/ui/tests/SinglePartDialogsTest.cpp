@@ -111,7 +111,9 @@ TEST_F(SinglePartDialogsTest, ASinglePartIsFoundBySearchAndSaved)
         Find<QLineEdit>(page, "Edit1046")->setText(QStringLiteral("3"));
         Click(page, "Button1006");
     });
-    ASSERT_TRUE(dialogs.RunMainDialog({.InitialPage = MainDialogPage::Einzelteile}));
+    MainDialogRequest singleParts;
+    singleParts.InitialPage = MainDialogPage::Einzelteile;
+    ASSERT_TRUE(dialogs.RunMainDialog(singleParts));
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(Shown(), std::vector<std::string>{"Nicht gefunden!"});
 
