@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace combination {
 
 Qt::Alignment ColumnAlignment(const ListColumn& column)
@@ -30,9 +32,26 @@ void SetUpListColumns(QTreeWidget& list, const platform::StringTable& strings, c
 void SizeColumnsInPercent(QTreeView& list, const std::vector<int>& percent)
 {
     const int width = list.viewport()->width();
-    const int count = list.header()->count();
-    for (std::size_t i = 0; i < percent.size() && static_cast<int>(i) < count; ++i)
-        list.setColumnWidth(static_cast<int>(i), percent[i] * width / 100);
+    const int count = std::min(list.header()->count(), static_cast<int>(percent.size()));
+    std::vector<int> widths;
+    int widest = 0;
+    for (int i = 0; i < count; ++i) {
+        widths.push_back(percent[static_cast<std::size_t>(i)] * width / 100);
+        if (widths.back() > widths[static_cast<std::size_t>(widest)])
+            widest = i;
+    }
+    // The widest column (the description) gives way, so that no price, group or number is cut.
+    for (int i = 0; i < count; ++i) {
+        const int content = static_cast<const QAbstractItemView&>(list).sizeHintForColumn(i);
+        const int needed = std::max(content, list.header()->sectionSizeHint(i));
+        int& own = widths[static_cast<std::size_t>(i)];
+        if (i != widest && own < needed) {
+            widths[static_cast<std::size_t>(widest)] -= needed - own;
+            own = needed;
+        }
+    }
+    for (int i = 0; i < count; ++i)
+        list.setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
 }
 
 CPercentColumnsList::CPercentColumnsList(const std::vector<int>& percent, QWidget* parent)
