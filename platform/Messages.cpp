@@ -130,4 +130,12 @@ ScriptedMessages::~ScriptedMessages()
     SetMessageHandler(std::move(m_previous));
 }
 
+std::vector<std::string> ScriptedMessages::ShownTexts() const
+{
+    std::vector<std::string> texts;
+    for (const MessageRequest& shown : m_shown)
+        texts.push_back(shown.text);
+    return texts;
+}
+
 } // namespace platform

@@ -44,6 +44,8 @@ public:
 
     void QueueAnswer(MessageAnswer answer) { m_answers.push_back(answer); }
     const std::vector<MessageRequest>& Shown() const { return m_shown; }
+    // The texts of the messages shown so far, in order.
+    std::vector<std::string> ShownTexts() const;
     void Clear() { m_shown.clear(); }
 
 private:

@@ -33,14 +33,6 @@ protected:
         document.Refreshes = 0;
     }
 
-    Strings ShownTexts() const
-    {
-        Strings texts;
-        for (const auto& message : messages.Shown())
-            texts.push_back(message.text);
-        return texts;
-    }
-
     bool ReportedInternalError() const { return listtest::ReportedViewError(messages); }
 
     platform::ScriptedMessages messages;
@@ -122,7 +114,7 @@ TEST_F(PositionListCommandsTest, InsertWithoutSelectionOnlyAsksForOne)
     Fill({"0"});
     EXPECT_TRUE(commands.OnNewPositionCommand(ListCommand::NewFreePosition, AddMode::Insert, {}));
     EXPECT_TRUE(testPlugIns.Calls.empty());
-    EXPECT_EQ(ShownTexts(), (Strings{"Erst Position ausw\xE4hlen vor der eingef\xFCgt werden soll!"}));
+    EXPECT_EQ(messages.ShownTexts(), (Strings{"Erst Position ausw\xE4hlen vor der eingef\xFCgt werden soll!"}));
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(document.Refreshes, 0);
@@ -195,7 +187,7 @@ TEST_F(PositionListCommandsTest, DeleteNeedsASelectionAndAYes)
 {
     Fill({"0", "1"});
     commands.OnDeletePositions({});
-    EXPECT_EQ(ShownTexts(), (Strings{"Keine Positionen markiert!"}));
+    EXPECT_EQ(messages.ShownTexts(), (Strings{"Keine Positionen markiert!"}));
 
     messages.QueueAnswer(MessageAnswer::No);
     commands.OnDeletePositions({0});

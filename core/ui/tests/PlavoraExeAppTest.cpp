@@ -123,14 +123,6 @@ protected:
         EXPECT_TRUE(fs::exists(folder / "ProgData" / "Discounts.ini"));
     }
 
-    std::vector<std::string> ShownTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& message : messages.Shown())
-            texts.push_back(message.text);
-        return texts;
-    }
-
     fs::path folder;
     ScriptedDialogs dialogs;
     platform::ScriptedMessages messages;
@@ -141,7 +133,7 @@ TEST_F(PlavoraExeAppTest, StartsCreatesSavesReopensAndClosesAProject)
     dialogs.startScreenAnswer = 10;
     CPlavoraExeApp app(folder, "PlavoraExe", dialogs);
     ASSERT_TRUE(app.InitInstance());
-    EXPECT_TRUE(ShownTexts().empty()) << ::testing::PrintToString(ShownTexts());
+    EXPECT_TRUE(messages.ShownTexts().empty()) << ::testing::PrintToString(messages.ShownTexts());
     EXPECT_EQ(dialogs.startScreens, 1);
     EXPECT_EQ(dialogs.priceSettings, 0);
     ASSERT_NE(app.MainFrame(), nullptr);
@@ -239,7 +231,7 @@ TEST_F(PlavoraExeAppTest, VatOfZeroAsksForTheVatAndOpensThePriceSettings)
     ASSERT_TRUE(discounts.Save());
     CPlavoraExeApp app(folder, "PlavoraExe", dialogs);
     ASSERT_TRUE(app.InitInstance());
-    EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Please enter the VAT"});
+    EXPECT_EQ(messages.ShownTexts(), std::vector<std::string>{"Please enter the VAT"});
     EXPECT_EQ(dialogs.priceSettings, 1);
 }
 
@@ -251,7 +243,7 @@ TEST_F(PlavoraExeAppTest, DiscountGroupsOfThePlugInsThatTheSettingsLackAreAddedA
     CPlavoraExeApp app(folder, "PlavoraExe", dialogs);
     ASSERT_TRUE(app.InitInstance());
     // The demo catalogue's groups come first: the combination plug-in is loaded first.
-    EXPECT_EQ(ShownTexts(), std::vector<std::string>{
+    EXPECT_EQ(messages.ShownTexts(), std::vector<std::string>{
                                 "In den geladenen Modulen wurden neue Rabattgruppen gefunden. Bitte im nachfolgenden "
                                 "Dialog die Kalkulationsfaktoren einstellen!\n\nOrvex 10\nOrvex 11\nOrvex 12\n"
                                 "Orvex 20\nOrvex 30\nOrvex 40\nFreiePosition 0"});

@@ -129,12 +129,7 @@ TEST_F(RoundTripFixture, ATemplateDrawnWithTheMouseIsSavedAndReopenedUnchanged)
 
     Command(CommandId::FileSave);
     EXPECT_FALSE(Document().IsModified());
-    const std::vector<std::string> shown = [this] {
-        std::vector<std::string> texts;
-        for (const auto& message : messages.Shown())
-            texts.push_back(message.text);
-        return texts;
-    }();
+    const std::vector<std::string> shown = messages.ShownTexts();
     EXPECT_EQ(1u, shown.size()) << "only the message about the new file";
 
     platform::IniFile file(path);

@@ -85,14 +85,6 @@ protected:
         JoinDevices(rooms, collected, quantity, gangDevices);
     }
 
-    std::vector<std::string> Shown() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& shown : messages.Shown())
-            texts.push_back(shown.text);
-        return texts;
-    }
-
     platform::ScriptedMessages messages;
     ImportSettings settings = Settings();
     std::vector<RaumplanerRoom> rooms = TwoRooms();
@@ -161,7 +153,7 @@ TEST_F(JoinTest, DevicesOfTwoRoomsAreNotJoined)
     // Schalter of "Wohnen" (row 1) and of "Flur" (row 10).
     EXPECT_TRUE(CollectJoinableDevices(BuildReviewRows(rooms, settings), {1, 10}, rooms).empty());
     EXPECT_EQ((std::vector<std::string>{"Es k\xF6nnen nur Ger\xE4te aus dem gleichen Raum zusammengefasst werden!"}),
-              Shown());
+              messages.ShownTexts());
 }
 
 // Headings, lamps and combinations are passed over with one message; devices of unknown type too, with their
@@ -175,7 +167,7 @@ TEST_F(JoinTest, WhatCannotBeJoinedIsPassedOver)
     EXPECT_EQ((std::vector<std::string>{
                   "Leuchten und bereits erstellte Kombinationen k\xF6nnen nicht zusammengefasst werden!",
                   "Ger\xE4te unbekannten Typs k\xF6nnen nicht zusammengefasst werden!"}),
-              Shown());
+              messages.ShownTexts());
 
     messages.Clear();
     EXPECT_TRUE(CollectJoinableDevices(rows, {6, 7, 8}, rooms).empty());
