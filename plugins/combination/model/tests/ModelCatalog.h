@@ -267,8 +267,6 @@ inline int TenfoldUnitPrice(ExeArg mode, ExeArg data, ExeArg size, ExeArg price)
     return 0;
 }
 
-// The model catalogue with the plug-in's texts and position builder, over a host that answers unit prices;
-// message boxes are scripted.
 // One insert of a test combination: its device, extras and chosen properties.
 struct Insert {
     std::int32_t Device = 0;
@@ -276,6 +274,8 @@ struct Insert {
     std::vector<std::int32_t> Properties{};
 };
 
+// The model catalogue with the plug-in's texts and position builder, over a host that answers unit prices;
+// message boxes are scripted.
 struct ModelCatalog {
     ModelCatalog()
     {
