@@ -5,6 +5,7 @@
 #include "plugins/combination/csv/CsvLine.h"
 #include "plugins/combination/csv/TextLines.h"
 #include "plugins/combination/model/Kombination.h"
+#include "plugins/combination/model/SegmentCodes.h"
 
 #include <algorithm>
 #include <optional>
@@ -68,8 +69,6 @@ void Change(const ChangeRule& rule, CSegment& segment)
 // The segments of the combination that a rule's segment type names.
 std::vector<int> SegmentsOf(int segmentType, const CKombination& kombination)
 {
-    constexpr int kFrameSlot = 0;
-    constexpr int kDeviceSlot = 1;
     std::vector<int> segments;
     switch (segmentType) {
     case ChangeSegmentType::Insert:
@@ -79,11 +78,11 @@ std::vector<int> SegmentsOf(int segmentType, const CKombination& kombination)
         break;
     case ChangeSegmentType::CompleteDevice:
         if (kombination.IsDevice())
-            segments.push_back(kDeviceSlot);
+            segments.push_back(SegmentSlot::Device);
         break;
     case ChangeSegmentType::Frame:
         if (kombination.IsKombination())
-            segments.push_back(kFrameSlot);
+            segments.push_back(SegmentSlot::Frame);
         break;
     default:
         break;

@@ -11,9 +11,6 @@ namespace combination {
 
 namespace {
 
-constexpr int kFrameSlot = 0;
-constexpr int kDeviceSlot = 1;
-
 // Sums as the catalogue's 32-bit numbers wrap, without overflowing in C++.
 std::int32_t WrappingSum(std::int32_t a, std::int32_t b)
 {
@@ -67,7 +64,7 @@ bool CKombination::HasFrame() const
 
 bool CKombination::HasIntegratedFrame() const
 {
-    return !m_segments.empty() && m_segments[kFrameSlot].DeviceId == DeviceIds::IntegratedFrame;
+    return !m_segments.empty() && m_segments[SegmentSlot::Frame].DeviceId == DeviceIds::IntegratedFrame;
 }
 
 bool CKombination::SetGangs(int gangs)
@@ -117,7 +114,7 @@ void CKombination::Evaluate()
 {
     m_stateBits = 0;
     if (IsDevice()) {
-        CSegment& device = m_segments[kDeviceSlot];
+        CSegment& device = m_segments[SegmentSlot::Device];
         m_check.Check(device, m_insertProgramme, m_orientation);
         NoteStatus(device);
         return;
@@ -163,7 +160,7 @@ void CKombination::EvaluateInserts(std::int32_t& frameCode, std::int32_t& addend
 
 void CKombination::EvaluateFrame(std::int32_t frameCode, std::int32_t addends, int integratedFrameSegment)
 {
-    CSegment& frame = m_segments[kFrameSlot];
+    CSegment& frame = m_segments[SegmentSlot::Frame];
     frame.Reset();
     if (m_withoutFrame) {
         frame.DeviceId = 0;
@@ -196,10 +193,10 @@ bool CKombination::AnyDevice(int first, int last) const
 std::vector<int> CKombination::UsedSegments() const
 {
     if (IsDevice())
-        return {kDeviceSlot};
+        return {SegmentSlot::Device};
     std::vector<int> used;
     if (IsKombination())
-        for (int i = kFrameSlot; i <= m_gangs; ++i)
+        for (int i = SegmentSlot::Frame; i <= m_gangs; ++i)
             used.push_back(i);
     return used;
 }

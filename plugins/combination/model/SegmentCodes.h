@@ -21,6 +21,12 @@ inline constexpr int NotInProgramme = 3;
 inline constexpr int NoVariant = 4; // none for the orientation and the ticked extras
 } // namespace SegmentReason
 
+// Slots of a combination's segments: the frame, then one per gang; a complete device sits in the first gang.
+namespace SegmentSlot {
+inline constexpr int Frame = 0;
+inline constexpr int Device = 1;
+} // namespace SegmentSlot
+
 // Device ids by kind, and the frame codes with a meaning of their own.
 namespace DeviceIds {
 inline constexpr std::int32_t FirstCompleteDevice = 50000; // inserts lie below

@@ -10,6 +10,7 @@
 #include "plugins/combination/functions/ExeFunctions.h"
 #include "plugins/combination/functions/KombinationStatus.h"
 #include "plugins/combination/messages/PlavoraMessages.h"
+#include "plugins/combination/model/SegmentCodes.h"
 #include "plugins/combination/pages/ControlViews.h"
 #include "plugins/combination/pages/FormatCombos.h"
 #include "plugins/combination/pages/KombinationPageView.h"
@@ -21,7 +22,6 @@ namespace combination {
 
 namespace {
 
-constexpr int kFrameSlot = 0;
 // The frame slot's extras mask with the label field ticked.
 constexpr std::int32_t kLabelField = 1;
 
@@ -77,7 +77,7 @@ void CKombinationPageController::Start()
             m_view.SetManualNr(m_manualNr);
         }
         m_view.SetWithoutFrameChecked(m_kombination.IsWithoutFrame());
-        const CSegment* frame = m_kombination.GetSegment(kFrameSlot);
+        const CSegment* frame = m_kombination.GetSegment(SegmentSlot::Frame);
         m_view.SetLabelFieldChecked(frame != nullptr && frame->ExtrasMask == kLabelField);
     } else {
         m_kombination.SetType(PositionKind::Kombination);
@@ -340,7 +340,7 @@ KombinationDrawing CKombinationPageController::Drawing() const
 
 void CKombinationPageController::ApplyLabelField()
 {
-    if (CSegment* frame = m_kombination.GetSegment(kFrameSlot))
+    if (CSegment* frame = m_kombination.GetSegment(SegmentSlot::Frame))
         frame->ExtrasMask = m_view.IsLabelFieldChecked() ? kLabelField : 0;
 }
 
