@@ -1,6 +1,5 @@
 #include "plugins/combination/ui/PictureStatic.h"
 
-#include <QImage>
 #include <QPainter>
 
 namespace combination {
@@ -25,6 +24,13 @@ bool CPictureStatic::SetPicture(std::string_view jpeg)
         hide();
         return false;
     }
+    m_shown = QImage();
+    if (m_picture.HasPicture()) {
+        // The rows are stored bottom-up, as the catalogue's decoder writes them.
+        const QImage rows(m_picture.Bits().data(), m_picture.Width(), m_picture.Height(),
+                          static_cast<qsizetype>(m_picture.RowSize()), QImage::Format_BGR888);
+        m_shown = rows.mirrored(false, true);
+    }
     update();
     setVisible(result == CDibPicture::Result::Decoded);
     return result == CDibPicture::Result::Decoded;
@@ -32,15 +38,12 @@ bool CPictureStatic::SetPicture(std::string_view jpeg)
 
 void CPictureStatic::paintEvent(QPaintEvent*)
 {
-    if (!m_picture.HasPicture())
+    if (m_shown.isNull())
         return;
-    // The rows are stored bottom-up, as the catalogue's decoder writes them.
-    const QImage rows(m_picture.Bits().data(), m_picture.Width(), m_picture.Height(),
-                      static_cast<qsizetype>(m_picture.RowSize()), QImage::Format_BGR888);
     const PictureTarget target = FitPicture(m_picture.Width(), m_picture.Height(), width(), height());
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(target.X, target.Y, target.Width, target.Height), rows.mirrored(false, true));
+    painter.drawImage(QRect(target.X, target.Y, target.Width, target.Height), m_shown);
 }
 
 } // namespace combination

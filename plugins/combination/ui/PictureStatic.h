@@ -3,6 +3,7 @@
 #include "plugins/combination/pages/ControlViews.h"
 #include "plugins/combination/pages/DibPicture.h"
 
+#include <QImage>
 #include <QWidget>
 
 namespace combination {
@@ -23,6 +24,7 @@ protected:
 
 private:
     CDibPicture m_picture;
+    QImage m_shown; // the decoded picture top-down, made once per picture
 };
 
 } // namespace combination
