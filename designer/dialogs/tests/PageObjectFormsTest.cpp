@@ -62,6 +62,10 @@ TEST(SheetForm, SizesInWholeMillimetresAndTheZoomAsTyped)
     EXPECT_EQ("210", form.WidthText);
     EXPECT_EQ("1.5", form.ZoomText);
     EXPECT_EQ("Verdana", form.Font.lfFaceName);
+    double tenSteps = 1.0;
+    for (int i = 0; i < 10; ++i)
+        tenSteps += 0.1;
+    EXPECT_EQ("2", SheetForm(SheetSettings{2100, 2970, tenSteps, {}}).ZoomText) << "not 2.0000000000000004";
 
     form.HeightText = "210";
     form.WidthText = " 148 ";
