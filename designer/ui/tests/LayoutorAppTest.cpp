@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 
 namespace {
 
@@ -137,6 +138,82 @@ TEST_F(DesignerAppFixture, TheSheetCommandResizesTheViewsOfTheTemplate)
     EXPECT_EQ(2100, Document().Height);
     EXPECT_EQ(ViewGeometry(Sheet().logicalDpiX(), Sheet().logicalDpiY(), 1.0).ScrollSize(1480, 2100).width,
               Sheet().width());
+}
+
+// A template window in a small main window, so that its view scrolls, with one field on its first page.
+struct FieldViewFixture : DesignerAppFixture {
+    void StartWithField(TemplateRect rect)
+    {
+        ASSERT_TRUE(Start({}));
+        Frame().resize(640, 480);
+        Document().Site1Objects.push_back({});
+        Document().Site1Objects.back().rect = rect;
+        Document().Site1Objects.back().Value = "Summe";
+        Document().RedrawAllViews();
+    }
+    CLayoutorView& View() const { return ActiveFrame().View(); }
+    PixelRect FieldOnScreen() const
+    {
+        return ViewGeometry(Sheet().logicalDpiX(), Sheet().logicalDpiY(), Document().Zoom())
+            .ToPixels(Document().Site1Objects.at(0).rect);
+    }
+    static QPoint Centre(const PixelRect& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+    // The point of the sheet widget as the viewport shows it, scrolled into view first as a user would.
+    QPoint InViewport(QPoint onSheetWidget) const
+    {
+        View().ensureVisible(onSheetWidget.x(), onSheetWidget.y());
+        return Sheet().mapTo(View().viewport(), onSheetWidget);
+    }
+};
+
+TEST_F(FieldViewFixture, AFieldBeyondTheSheetIsDrawnAndCanBeReachedMovedAndDeleted)
+{
+    StartWithField({1950, 1200, 2090, 1300}); // right of the work area
+    OnNextModalDialog([](QDialog& sheet) { // the sheet made smaller: the field lies beyond it
+        for (const char* edit : {"Edit1009", "Edit1010"}) {
+            Control<QLineEdit>(sheet, edit)->selectAll();
+            QTest::keyClicks(Control<QLineEdit>(sheet, edit), QStringLiteral("100"));
+        }
+        QTest::mouseClick(Control<QPushButton>(sheet, "IDOK"), Qt::LeftButton);
+    });
+    Command(SheetDialog);
+    ASSERT_EQ(1000, Document().Width);
+
+    // Selected by a click on its rectangle and moved with the mouse (nothing lies left of or above the sheet, so
+    // its widget counts in the sheet's pixels).
+    const PixelRect before = FieldOnScreen();
+    const QPoint grabbed = InViewport(Centre(before));
+    DragInView(grabbed, grabbed + QPoint(30, 10));
+    const ViewGeometry geometry(Sheet().logicalDpiX(), Sheet().logicalDpiY(), 1.0);
+    EXPECT_EQ(geometry.ToTenths(before.Moved(31, 11)), Document().Site1Objects.at(0).rect);
+    const PixelRect after = FieldOnScreen();
+    EXPECT_EQ(QColor(Qt::black), QColor(Sheet().grab().toImage().pixel(after.left, after.top))) << "its frame is drawn";
+
+    Button(ModeDelete);
+    const QPoint onField = InViewport(Centre(after));
+    SaveScreenshot(Frame(), QStringLiteral("layoutor-feld-ausserhalb"));
+    DragInView(onField, onField);
+    EXPECT_TRUE(Document().Site1Objects.empty());
+}
+
+TEST_F(FieldViewFixture, AFieldDraggedOffTheSheetsLeftEdgeStaysReachableAndTheViewStaysPut)
+{
+    StartWithField({300, 300, 700, 400});
+    const PixelRect before = FieldOnScreen();
+    const QPoint grabbed = InViewport(Centre(before));
+    const QPoint sheetEdgeBefore = Sheet().mapTo(View().viewport(), QPoint(Sheet().width(), 0));
+    DragInView(grabbed, grabbed - QPoint(before.right + 100, 0)); // let go left of the window
+    const PixelRect after = FieldOnScreen();
+    ASSERT_LT(after.left, 0);
+    EXPECT_EQ(sheetEdgeBefore, Sheet().mapTo(View().viewport(), QPoint(Sheet().width(), 0)))
+        << "the area grew to the left without moving what the view shows";
+
+    // The leftmost thing drawn, the field now begins at the left edge of the sheet's widget.
+    const QPoint onField = InViewport(QPoint(5, Centre(after).y()));
+    SaveScreenshot(Frame(), QStringLiteral("layoutor-feld-links-vom-blatt"));
+    Button(ModeDelete);
+    DragInView(onField, onField);
+    EXPECT_TRUE(Document().Site1Objects.empty());
 }
 
 } // namespace
