@@ -87,6 +87,21 @@ TEST_F(DesignerAppFixture, TenPressesOfPlusDoubleTheZoomOfEveryTemplate)
     EXPECT_GT(Sheet().width(), 0);
 }
 
+TEST_F(DesignerAppFixture, AfterTenPressesOfPlusTheSheetDialogShowsTheZoomAsTwo)
+{
+    ASSERT_TRUE(Start({}));
+    for (int i = 0; i < 10; ++i)
+        QTest::mouseClick(Frame().DialogBarButton(ZoomIn), Qt::LeftButton);
+    QString shown;
+    OnNextModalDialog([&shown](QDialog& sheet) {
+        shown = Control<QLineEdit>(sheet, "Edit1011")->text();
+        SaveScreenshot(sheet, QStringLiteral("dialog132-nach-zehnmal-plus"));
+        QTest::mouseClick(Control<QPushButton>(sheet, "IDCANCEL"), Qt::LeftButton);
+    });
+    Command(SheetDialog);
+    EXPECT_EQ("2", shown.toStdString());
+}
+
 TEST_F(DesignerAppFixture, TheSiteButtonsSwitchEveryWindowToTheOtherPage)
 {
     ASSERT_TRUE(Start({}));
