@@ -151,7 +151,7 @@ std::string FormatFixed(double value, int decimals)
 
 std::string FormatDialogNumber(double value)
 {
-    constexpr int kDigits = 15; // the significant digits of a double that always read back unchanged
+    constexpr int kDigits = 15; // DBL_DIG: a decimal of this many digits comes back unchanged from a double
     if (!std::isfinite(value))
         return FormatFixed(value, 0);
     if (value == 0.0)

@@ -269,8 +269,8 @@ void CMainFrame::RunCommand(int id)
     case SheetDialog: m_application.OnSheetSettings(); break;
     case WorkArea: m_application.OnWorkArea(); break;
     case NewWindow: if (active) documents.OnNewWindow(*active); break;
-    case Cascade: m_area->cascadeSubWindows(); UpdateTitle(); break;
-    case TileHorizontally: m_area->tileSubWindows(); UpdateTitle(); break;
+    case Cascade: m_area->cascadeSubWindows(); break;
+    case TileHorizontally: m_area->tileSubWindows(); break;
     case ArrangeIcons: break; // the work area keeps its minimized windows in a row at its bottom itself
     case FirstPage: m_application.SetCurrentSite(Site::FirstPage); break;
     case FollowingPages: m_application.SetCurrentSite(Site::FollowingPages); break;
