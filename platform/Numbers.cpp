@@ -62,6 +62,34 @@ void RoundAwayFromZero(std::string& text, int decimals)
     text.insert(text.begin(), '1');
 }
 
+// The significant digits of a positive finite value rounded to `count` of them like FormatFixed, and the decimal
+// exponent of the first: 0.00125 to 2 digits gives "13" and -3.
+struct SignificantDigits {
+    std::string digits;
+    int exponent = 0;
+};
+
+SignificantDigits RoundedSignificantDigits(double magnitude, int count)
+{
+    // 767 significant digits hold every double exactly, the smallest subnormal included.
+    constexpr int kExactSignificantDecimals = 766;
+    char buffer[kExactSignificantDecimals + 16];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                                      kExactSignificantDecimals);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = text.find('e');
+    std::string mantissa(text.substr(0, e));
+    int exponent = 0;
+    std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+    RoundAwayFromZero(mantissa, count - 1);
+    std::erase(mantissa, '.');
+    if (mantissa.size() > static_cast<std::size_t>(count)) { // 9.99... carried to 10.0...
+        mantissa.pop_back();
+        ++exponent;
+    }
+    return {mantissa, exponent};
+}
+
 // Overflow and underflow of a decimal prefix that from_chars refused as out of range.
 double OutOfRangeValue(std::string_view mantissaAndExponent, bool negative)
 {
@@ -119,6 +147,32 @@ std::string FormatFixed(double value, int decimals)
     if (value < 0 && !isZero)
         text.insert(text.begin(), '-');
     return text;
+}
+
+std::string FormatDialogNumber(double value)
+{
+    constexpr int kDigits = 15; // DBL_DIG: a decimal of this many digits comes back unchanged from a double
+    if (!std::isfinite(value))
+        return FormatFixed(value, 0);
+    if (value == 0.0)
+        return "0";
+    auto [digits, exponent] = RoundedSignificantDigits(std::fabs(value), kDigits);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    std::string text = value < 0 ? "-" : "";
+    if (exponent < -4 || exponent >= kDigits) {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1)
+            text += "." + digits.substr(1);
+        const std::string power = std::to_string(std::abs(exponent));
+        return text + (exponent < 0 ? "e-" : "e+") + std::string(power.size() < 3 ? 3 - power.size() : 0, '0') +
+               power;
+    }
+    if (exponent < 0)
+        return text + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+    if (digits.size() <= integerDigits)
+        return text + digits + std::string(integerDigits - digits.size(), '0');
+    return text + digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
 }
 
 double ParseDecimal(std::string_view text)

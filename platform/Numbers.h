@@ -15,6 +15,10 @@ namespace platform {
 // "-0.00" never appears. Negative decimals count as 0, more than 1074 (the most any double has) as 1074;
 // infinities and NaN give "inf", "-inf" and "nan".
 PLATFORM_API std::string FormatFixed(double value, int decimals);
+// A double as the dialogs' edit fields show it, as "%.15g" printed it on Windows: at most 15 significant digits,
+// rounded like FormatFixed, without trailing zeros ("2", "1.1", "0.0001"); beyond that range with an exponent of
+// three digits ("1e-005", "1.5e+020"). "-0" never appears; infinities and NaN as in FormatFixed.
+PLATFORM_API std::string FormatDialogNumber(double value);
 // The longest decimal prefix like atof in the "C" locale ("12.5x" -> 12.5, "1,5" -> 1, " 3" -> 3),
 // but never "inf", "nan" or hex; no number gives 0.
 PLATFORM_API double ParseDecimal(std::string_view text);

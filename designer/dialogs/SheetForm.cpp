@@ -3,20 +3,11 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 namespace {
 
 constexpr int TenthsPerMillimetre = 10;
-
-// The shortest text that reads back as the same value ("1", "1.5", "0.30000000000000004").
-std::string ZoomText(double zoom)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, zoom);
-    return std::string(buffer, result.ptr);
-}
 
 // Tenths of a millimetre within the int range.
 int Tenths(std::string_view millimetres)
@@ -29,7 +20,7 @@ int Tenths(std::string_view millimetres)
 
 SheetForm::SheetForm(const SheetSettings& sheet)
     : HeightText(std::to_string(sheet.Height / TenthsPerMillimetre)),
-      WidthText(std::to_string(sheet.Width / TenthsPerMillimetre)), ZoomText(::ZoomText(sheet.Zoom)),
+      WidthText(std::to_string(sheet.Width / TenthsPerMillimetre)), ZoomText(platform::FormatDialogNumber(sheet.Zoom)),
       Font(sheet.DefaultFont)
 {
 }

@@ -5,6 +5,7 @@
 #include "designer/ui/DesignerCommandIds.h"
 #include "designer/ui/DesignerDocuments.h"
 #include "designer/ui/LayoutorApp.h"
+#include "designer/ui/WindowList.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -25,6 +26,11 @@ QString Utf8(const char* text)
     return QString::fromUtf8(text);
 }
 
+QString ApplicationTitle()
+{
+    return QStringLiteral("Layoutor");
+}
+
 constexpr double ZoomStep = 0.1;
 
 // Commands that nothing in the designer handles: shown, never enabled.
@@ -37,13 +43,32 @@ CMainFrame::CMainFrame(CLayoutorApp& application) : m_application(application), 
 {
     setObjectName(QStringLiteral("MainFrame"));
     setCentralWidget(m_area);
-    setWindowTitle(Utf8("Layoutor"));
+    setWindowTitle(ApplicationTitle());
     resize(1066, 666);
     CreateMenus();
     CreateToolBar();
     CreateDialogBar();
     CreateStatusBar();
-    connect(m_area, &QMdiArea::subWindowActivated, this, [this] { UpdateCommandStates(); });
+    connect(m_area, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
+}
+
+void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
+{
+    // The title follows the window's name (a second window numbers it, saving renames it) and its state (Qt puts
+    // its own title up while a window is maximized and takes it down again when it is not).
+    if (window) {
+        connect(window, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateTitle, Qt::UniqueConnection);
+        connect(window, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::UpdateTitle, Qt::UniqueConnection);
+    }
+    UpdateTitle();
+    UpdateCommandStates();
+}
+
+void CMainFrame::UpdateTitle()
+{
+    const QMdiSubWindow* active = m_area->currentSubWindow();
+    setWindowTitle(active ? QStringLiteral("%1 - [%2]").arg(ApplicationTitle(), active->windowTitle())
+                          : ApplicationTitle());
 }
 
 QAction* CMainFrame::AddCommand(int id, const char* utf8Text, const char* utf8Tip)
@@ -116,6 +141,7 @@ void CMainFrame::CreateMenus()
     window->addAction(AddCommand(Cascade, "Über&lappend", "Fenster überlappend anordnen"));
     window->addAction(AddCommand(TileHorizontally, "&Nebeneinander", "Fenster nebeneinander anordnen"));
     window->addAction(AddCommand(ArrangeIcons, "&Symbole anordnen", "Symbole am unteren Fensterrand anordnen"));
+    new WindowList(*window, *m_area);
     m_templateMenus.push_back(window);
 
     QMenu* help = menuBar()->addMenu(Utf8("&?"));

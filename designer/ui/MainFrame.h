@@ -9,6 +9,7 @@ class CLayoutorApp;
 class QAbstractButton;
 class QAction;
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 
@@ -21,6 +22,9 @@ public:
     QMdiArea& MdiArea() const { return *m_area; }
     // Enables each command that can run now and shows the menus of an open template or of none.
     void UpdateCommandStates();
+    // "Layoutor - [name]" with the name of the active window, however the windows are arranged; "Layoutor"
+    // without one.
+    void UpdateTitle();
     // The command's action; null for an id that is not in the menus or the tool bar.
     QAction* Action(int id) const;
     QMenu& FileMenu() const { return *m_fileMenu; }
@@ -39,6 +43,7 @@ private:
     void CreateStatusBar();
     void FillRecentFiles();
     void RunCommand(int id);
+    void OnSubWindowActivated(QMdiSubWindow* window);
 
     CLayoutorApp& m_application;
     QMdiArea* m_area;

@@ -23,11 +23,6 @@ QRect ToQRect(const PixelRect& rect)
     return QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1));
 }
 
-PixelPoint ToPixelPoint(const QPointF& point)
-{
-    return {static_cast<int>(point.x()), static_cast<int>(point.y())};
-}
-
 Qt::CursorShape ShapeOf(ViewCursor cursor)
 {
     switch (cursor) {
@@ -57,20 +52,36 @@ SheetCanvas::SheetCanvas(CLayoutorDoc& document, const DesignerState& state, Fie
     UpdateSize();
 }
 
-void SheetCanvas::UpdateSize()
+QPoint SheetCanvas::UpdateSize()
 {
-    const PixelSize size = m_editor.SheetSize();
-    setFixedSize(std::min(size.width, MaxCanvasSize), std::min(size.height, MaxCanvasSize));
+    const PixelRect area = m_editor.DrawingArea();
+    const QPoint origin(std::clamp(area.left, -MaxCanvasSize, 0), std::clamp(area.top, -MaxCanvasSize, 0));
+    setFixedSize(std::clamp(area.right, 0, MaxCanvasSize) - origin.x(),
+                 std::clamp(area.bottom, 0, MaxCanvasSize) - origin.y());
+    const QPoint moved = m_origin - origin;
+    m_origin = origin;
+    return moved;
+}
+
+PixelPoint SheetCanvas::SheetPoint(const QPointF& point) const
+{
+    return {static_cast<int>(point.x()) + m_origin.x(), static_cast<int>(point.y()) + m_origin.y()};
 }
 
 void SheetCanvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().color(QPalette::Base));
+    painter.translate(-m_origin);
     painter.setPen(palette().color(QPalette::Text));
     const PixelSize sheet = m_editor.SheetSize();
     painter.drawLine(0, sheet.height - 1, sheet.width - 1, sheet.height - 1);
     painter.drawLine(sheet.width - 1, sheet.height - 1, sheet.width - 1, 0);
+    // Left and top the view's edge is the sheet's, unless a field lies beyond them.
+    if (m_origin.x() < 0)
+        painter.drawLine(-1, 0, -1, sheet.height - 1);
+    if (m_origin.y() < 0)
+        painter.drawLine(0, -1, sheet.width - 1, -1);
     for (const FieldOnScreen& field : m_editor.FieldsOnScreen(m_mouse))
         DrawField(painter, field);
     DrawWorkArea(painter, ToQRect(m_editor.WorkAreaOnScreen(m_mouse)));
@@ -116,7 +127,7 @@ void SheetCanvas::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    m_mouse = ToPixelPoint(event->position());
+    m_mouse = SheetPoint(event->position());
     m_editor.OnLeftButtonDown(m_mouse);
     update();
 }
@@ -125,14 +136,14 @@ void SheetCanvas::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    m_mouse = ToPixelPoint(event->position());
+    m_mouse = SheetPoint(event->position());
     m_editor.OnLeftButtonUp(m_mouse);
     update();
 }
 
 void SheetCanvas::mouseMoveEvent(QMouseEvent* event)
 {
-    m_mouse = ToPixelPoint(event->position());
+    m_mouse = SheetPoint(event->position());
     const TemplateEditor::MoveAnswer answer = m_editor.OnMouseMove(m_mouse);
     setCursor(ShapeOf(answer.cursor));
     if (answer.redraw)

@@ -181,6 +181,16 @@ PixelSize TemplateEditor::SheetSize() const
     return Geometry().ScrollSize(m_document.Width, m_document.Height);
 }
 
+PixelRect TemplateEditor::DrawingArea() const
+{
+    const ViewGeometry geometry = Geometry();
+    const PixelSize sheet = SheetSize();
+    PixelRect area{0, 0, sheet.width, sheet.height};
+    for (const SiteObject& field : Fields())
+        area = area.United(geometry.ToPixels(field.rect));
+    return area;
+}
+
 std::vector<FieldOnScreen> TemplateEditor::FieldsOnScreen(PixelPoint mouse) const
 {
     const ViewGeometry geometry = Geometry();

@@ -44,6 +44,9 @@ public:
     // What the view draws, in this order, with the mouse at the point: the sheet's size, the fields of the
     // current page, then its work area over them.
     PixelSize SheetSize() const;
+    // What the view must let the user reach: the sheet and every field of the current page, which may lie
+    // beyond it (a sheet made smaller, a field dragged off it, a file).
+    PixelRect DrawingArea() const;
     std::vector<FieldOnScreen> FieldsOnScreen(PixelPoint mouse) const;
     PixelRect WorkAreaOnScreen(PixelPoint mouse) const;
 

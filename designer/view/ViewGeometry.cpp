@@ -41,6 +41,14 @@ PixelRect PixelRect::Normalized() const
     return {std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom)};
 }
 
+PixelRect PixelRect::United(const PixelRect& other) const
+{
+    const PixelRect a = Normalized();
+    const PixelRect b = other.Normalized();
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
 ViewGeometry::ViewGeometry(int pixelsPerInchX, int pixelsPerInchY, double zoom)
     : m_scaleX(std::max(pixelsPerInchX, 1) * InchesPerTenth * zoom),
       m_scaleY(std::max(pixelsPerInchY, 1) * InchesPerTenth * zoom)

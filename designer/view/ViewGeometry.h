@@ -27,6 +27,8 @@ struct PixelRect {
     PixelRect Resized(int dx, int dy) const;
     // Left not greater than right, top not greater than bottom.
     PixelRect Normalized() const;
+    // The smallest rectangle that holds both, each taken normalised.
+    PixelRect United(const PixelRect& other) const;
 };
 
 struct PixelSize {

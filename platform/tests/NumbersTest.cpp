@@ -75,6 +75,46 @@ TEST(FormatFixed, NotANumber)
     EXPECT_EQ("-inf", FormatFixed(-std::numeric_limits<double>::infinity(), 2));
 }
 
+struct DialogNumberCase {
+    double value;
+    const char* expected;
+};
+
+class FormatDialogNumberCases : public testing::TestWithParam<DialogNumberCase> {};
+
+TEST_P(FormatDialogNumberCases, FifteenSignificantDigitsWithoutTrailingZeros)
+{
+    EXPECT_EQ(GetParam().expected, FormatDialogNumber(GetParam().value)) << GetParam().expected;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatDialogNumberCases, testing::Values(
+    DialogNumberCase{2.0000000000000004, "2"},      // ten steps of 0.1 from 1.0
+    DialogNumberCase{1.1, "1.1"},
+    DialogNumberCase{0.1 + 0.2, "0.3"},
+    DialogNumberCase{1.0, "1"},
+    DialogNumberCase{100.0, "100"},
+    DialogNumberCase{-1.5, "-1.5"},
+    DialogNumberCase{123456789.125, "123456789.125"},
+    DialogNumberCase{1.23456789012345678, "1.23456789012346"},
+    DialogNumberCase{0.0001, "0.0001"},
+    DialogNumberCase{999999999999999.0, "999999999999999"},
+    // Outside 0.0001 to 15 digits before the point an exponent follows, three digits as Windows wrote it.
+    DialogNumberCase{0.00001, "1e-005"},
+    DialogNumberCase{-0.000015, "-1.5e-005"},
+    DialogNumberCase{1e15, "1e+015"},
+    DialogNumberCase{1.5e20, "1.5e+020"},
+    DialogNumberCase{1e300, "1e+300"},
+    DialogNumberCase{std::numeric_limits<double>::denorm_min(), "4.94065645841247e-324"},
+    DialogNumberCase{DBL_MAX, "1.79769313486232e+308"},
+    // Exact halves go away from zero, and a carry can reach the exponent.
+    DialogNumberCase{1000000000000005.0, "1.00000000000001e+015"},
+    DialogNumberCase{999999999999999.5, "1e+015"},
+    DialogNumberCase{99999.99999999999, "100000"},
+    DialogNumberCase{0.0, "0"},
+    DialogNumberCase{-0.0, "0"},
+    DialogNumberCase{std::numeric_limits<double>::quiet_NaN(), "nan"},
+    DialogNumberCase{-std::numeric_limits<double>::infinity(), "-inf"}));
+
 struct DecimalCase {
     const char* text;
     double expected;

@@ -1,3 +1,4 @@
+#include "designer/dialogs/FontChange.h"
 #include "designer/dialogs/FontLine.h"
 #include "designer/dialogs/Placeholders.h"
 #include "designer/dialogs/SheetForm.h"
@@ -28,6 +29,49 @@ TEST(FontLine, FaceAndPointsThenBoldUnderlinedItalic)
     for (const Case& c : {Case{boldUnderlined, "Arial 12,F,U"}, Case{boldItalic, "Arial 10,F,I"},
                           Case{almostBold, "Times New Roman 10"}})
         EXPECT_EQ(c.line, FontLine(c.font));
+}
+
+TEST(FontAfterDialog, OnlyWhatTheUserChangedReplacesTheStoredFont)
+{
+    LogFont stored; // Arial 10, not installed: the dialog opened on its substitute
+    stored.lfWeight = 0;
+    stored.lfCharSet = 0;
+    stored.lfQuality = 5;
+    stored.lfUnderline = 1;
+    const DialogFont opened{"DejaVu Sans", 10, 400, false, true, false};
+    const auto changed = [&](auto change) {
+        DialogFont chosen = opened;
+        change(chosen);
+        return chosen;
+    };
+    LogFont bigger = stored;
+    bigger.lfHeight = 14;
+    LogFont serif = stored;
+    serif.lfFaceName = "DejaVu Serif";
+    LogFont italic = stored;
+    italic.lfWeight = 400;
+    italic.lfItalic = 1;
+    LogFont plain = stored;
+    plain.lfUnderline = 0;
+    plain.lfStrikeOut = 1;
+    LogFont longName = stored;
+    longName.lfFaceName = "Eine Schrift mit einem sehr lan";
+    struct Case {
+        DialogFont chosen;
+        LogFont expected;
+        const char* what;
+    };
+    const Case cases[] = {
+        {opened, stored, "OK without a change keeps every field, the face name too"},
+        {changed([](DialogFont& f) { f.PointSize = 14; }), bigger, "another size"},
+        {changed([](DialogFont& f) { f.Family = "DejaVu Serif"; }), serif, "another family"},
+        {changed([](DialogFont& f) { f.Italic = true; }), italic, "another style: weight and italic"},
+        {changed([](DialogFont& f) { f.Underline = false, f.StrikeOut = true; }), plain, "other effects"},
+        {changed([](DialogFont& f) { f.Family = "Eine Schrift mit einem sehr langen Namen"; }), longName,
+         "a face name is cut to what a file holds"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, FontAfterDialog(stored, opened, c.chosen)) << c.what;
 }
 
 std::string Picked(std::string_view shownText)
@@ -62,6 +106,10 @@ TEST(SheetForm, SizesInWholeMillimetresAndTheZoomAsTyped)
     EXPECT_EQ("210", form.WidthText);
     EXPECT_EQ("1.5", form.ZoomText);
     EXPECT_EQ("Verdana", form.Font.lfFaceName);
+    double tenSteps = 1.0;
+    for (int i = 0; i < 10; ++i)
+        tenSteps += 0.1;
+    EXPECT_EQ("2", SheetForm(SheetSettings{2100, 2970, tenSteps, {}}).ZoomText) << "not 2.0000000000000004";
 
     form.HeightText = "210";
     form.WidthText = " 148 ";

@@ -5,7 +5,6 @@
 #include <QFontDialog>
 
 #include <algorithm>
-#include <cmath>
 
 QFont QFontOf(const LogFont& font)
 {
@@ -18,22 +17,25 @@ QFont QFontOf(const LogFont& font)
     return shown;
 }
 
-LogFont WithChosenFont(LogFont font, const QFont& chosen)
+DialogFont DialogFontOf(const QFont& font)
 {
-    font.lfFaceName = platform::ToAnsi(chosen.family()).substr(0, LogFont::MaxFaceNameLength);
-    font.lfHeight = static_cast<int>(chosen.pointSizeF()); // whole points, the rest cut off
-    font.lfWeight = chosen.weight();
-    font.lfItalic = chosen.italic() ? 1 : 0;
-    font.lfUnderline = chosen.underline() ? 1 : 0;
-    font.lfStrikeOut = chosen.strikeOut() ? 1 : 0;
-    return font;
+    return {platform::ToAnsi(font.family()),
+            static_cast<int>(font.pointSizeF()), // whole points, the rest cut off
+            font.weight(),
+            font.italic(),
+            font.underline(),
+            font.strikeOut()};
 }
 
 bool ChooseFont(LogFont& font, QWidget* parent)
 {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, QFontOf(font), parent, QString(), QFontDialog::DontUseNativeDialog);
-    if (ok)
-        font = WithChosenFont(font, chosen);
-    return ok;
+    QFontDialog dialog(parent);
+    dialog.setOption(QFontDialog::DontUseNativeDialog);
+    dialog.setCurrentFont(QFontOf(font));
+    // What OK without a change would return: a face name that is not installed shows as its substitute.
+    const DialogFont opened = DialogFontOf(dialog.currentFont());
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    font = FontAfterDialog(font, opened, DialogFontOf(dialog.selectedFont()));
+    return true;
 }

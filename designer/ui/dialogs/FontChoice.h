@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/templatefile/LogFont.h"
+#include "designer/dialogs/FontChange.h"
 
 #include <QFont>
 
@@ -8,8 +8,8 @@ class QWidget;
 
 // A template font on screen: face, point size, weight, italic, underline and strike-out.
 QFont QFontOf(const LogFont& font);
-// Opens the standard font dialog on the font; on OK takes face, size in points, weight, italic, underline and
-// strike-out from the choice and keeps the rest. True on OK.
+// A font of the font dialog in whole points, as a template font takes it.
+DialogFont DialogFontOf(const QFont& font);
+// Opens the standard font dialog on the font; on OK takes from it what the user changed there (family, size,
+// style, effects) and keeps the rest. True on OK.
 bool ChooseFont(LogFont& font, QWidget* parent);
-// The choice of the font dialog in a template font that had these other fields.
-LogFont WithChosenFont(LogFont font, const QFont& chosen);

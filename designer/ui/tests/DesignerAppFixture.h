@@ -71,18 +71,29 @@ struct DesignerAppFixture : testing::Test {
     void Command(int id) const { Frame().Action(id)->trigger(); }
     void Button(int id) const { Frame().DialogBarButton(id)->click(); }
 
-    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) const
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButtons buttons) const { Mouse(Sheet(), type, at, buttons); }
+    void Mouse(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) const
     {
-        QMouseEvent event(type, QPointF(at), Sheet().mapToGlobal(QPointF(at)),
+        QMouseEvent event(type, QPointF(at), target.mapToGlobal(QPointF(at)),
                           type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(&Sheet(), &event);
+        QApplication::sendEvent(&target, &event);
     }
     void Click(QPoint at) const { Drag(at, at); }
-    void Drag(QPoint from, QPoint to) const
+    void Drag(QPoint from, QPoint to) const { Drag(Sheet(), from, to); }
+    void Drag(QWidget& target, QPoint from, QPoint to) const
     {
-        Mouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
-        Mouse(QEvent::MouseMove, to, Qt::LeftButton);
-        Mouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        Mouse(target, QEvent::MouseButtonPress, from, Qt::LeftButton);
+        Mouse(target, QEvent::MouseMove, to, Qt::LeftButton);
+        Mouse(target, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    }
+    // Drags from a point of the active view's viewport to another, on whatever widget the view shows at the
+    // first point, as the mouse of a user reaches it; fails the test when that is not the sheet.
+    void DragInView(QPoint from, QPoint to) const
+    {
+        QWidget* viewport = ActiveFrame().View().viewport();
+        QWidget* under = viewport->childAt(from);
+        ASSERT_EQ(&Sheet(), under) << "the view shows no sheet at " << from.x() << ", " << from.y();
+        Drag(*under, under->mapFrom(viewport, from), under->mapFrom(viewport, to));
     }
 
     TempFolder folder;

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTest>
 
 namespace {
 
@@ -86,6 +87,21 @@ TEST_F(DesignerAppFixture, TenPressesOfPlusDoubleTheZoomOfEveryTemplate)
     EXPECT_GT(Sheet().width(), 0);
 }
 
+TEST_F(DesignerAppFixture, AfterTenPressesOfPlusTheSheetDialogShowsTheZoomAsTwo)
+{
+    ASSERT_TRUE(Start({}));
+    for (int i = 0; i < 10; ++i)
+        QTest::mouseClick(Frame().DialogBarButton(ZoomIn), Qt::LeftButton);
+    QString shown;
+    OnNextModalDialog([&shown](QDialog& sheet) {
+        shown = Control<QLineEdit>(sheet, "Edit1011")->text();
+        SaveScreenshot(sheet, QStringLiteral("dialog132-nach-zehnmal-plus"));
+        QTest::mouseClick(Control<QPushButton>(sheet, "IDCANCEL"), Qt::LeftButton);
+    });
+    Command(SheetDialog);
+    EXPECT_EQ("2", shown.toStdString());
+}
+
 TEST_F(DesignerAppFixture, TheSiteButtonsSwitchEveryWindowToTheOtherPage)
 {
     ASSERT_TRUE(Start({}));
@@ -137,6 +153,171 @@ TEST_F(DesignerAppFixture, TheSheetCommandResizesTheViewsOfTheTemplate)
     EXPECT_EQ(2100, Document().Height);
     EXPECT_EQ(ViewGeometry(Sheet().logicalDpiX(), Sheet().logicalDpiY(), 1.0).ScrollSize(1480, 2100).width,
               Sheet().width());
+}
+
+// A template window in a small main window, so that its view scrolls, with one field on its first page.
+struct FieldViewFixture : DesignerAppFixture {
+    void StartWithField(TemplateRect rect)
+    {
+        ASSERT_TRUE(Start({}));
+        Frame().resize(640, 480);
+        Document().Site1Objects.push_back({});
+        Document().Site1Objects.back().rect = rect;
+        Document().Site1Objects.back().Value = "Summe";
+        Document().RedrawAllViews();
+    }
+    CLayoutorView& View() const { return ActiveFrame().View(); }
+    PixelRect FieldOnScreen() const
+    {
+        return ViewGeometry(Sheet().logicalDpiX(), Sheet().logicalDpiY(), Document().Zoom())
+            .ToPixels(Document().Site1Objects.at(0).rect);
+    }
+    static QPoint Centre(const PixelRect& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+    // The point of the sheet widget as the viewport shows it, scrolled into view first as a user would.
+    QPoint InViewport(QPoint onSheetWidget) const
+    {
+        View().ensureVisible(onSheetWidget.x(), onSheetWidget.y());
+        return Sheet().mapTo(View().viewport(), onSheetWidget);
+    }
+};
+
+TEST_F(FieldViewFixture, AFieldBeyondTheSheetIsDrawnAndCanBeReachedMovedAndDeleted)
+{
+    StartWithField({1950, 1200, 2090, 1300}); // right of the work area
+    OnNextModalDialog([](QDialog& sheet) { // the sheet made smaller: the field lies beyond it
+        for (const char* edit : {"Edit1009", "Edit1010"}) {
+            Control<QLineEdit>(sheet, edit)->selectAll();
+            QTest::keyClicks(Control<QLineEdit>(sheet, edit), QStringLiteral("100"));
+        }
+        QTest::mouseClick(Control<QPushButton>(sheet, "IDOK"), Qt::LeftButton);
+    });
+    Command(SheetDialog);
+    ASSERT_EQ(1000, Document().Width);
+
+    // Selected by a click on its rectangle and moved with the mouse (nothing lies left of or above the sheet, so
+    // its widget counts in the sheet's pixels).
+    const PixelRect before = FieldOnScreen();
+    const QPoint grabbed = InViewport(Centre(before));
+    DragInView(grabbed, grabbed + QPoint(30, 10));
+    const ViewGeometry geometry(Sheet().logicalDpiX(), Sheet().logicalDpiY(), 1.0);
+    EXPECT_EQ(geometry.ToTenths(before.Moved(31, 11)), Document().Site1Objects.at(0).rect);
+    const PixelRect after = FieldOnScreen();
+    EXPECT_EQ(QColor(Qt::black), QColor(Sheet().grab().toImage().pixel(after.left, after.top))) << "its frame is drawn";
+
+    Button(ModeDelete);
+    const QPoint onField = InViewport(Centre(after));
+    SaveScreenshot(Frame(), QStringLiteral("layoutor-feld-ausserhalb"));
+    DragInView(onField, onField);
+    EXPECT_TRUE(Document().Site1Objects.empty());
+}
+
+TEST_F(FieldViewFixture, AFieldDraggedOffTheSheetsLeftEdgeStaysReachableAndTheViewStaysPut)
+{
+    StartWithField({300, 300, 700, 400});
+    const PixelRect before = FieldOnScreen();
+    const QPoint grabbed = InViewport(Centre(before));
+    const QPoint sheetEdgeBefore = Sheet().mapTo(View().viewport(), QPoint(Sheet().width(), 0));
+    DragInView(grabbed, grabbed - QPoint(before.right + 100, 0)); // let go left of the window
+    const PixelRect after = FieldOnScreen();
+    ASSERT_LT(after.left, 0);
+    EXPECT_EQ(sheetEdgeBefore, Sheet().mapTo(View().viewport(), QPoint(Sheet().width(), 0)))
+        << "the area grew to the left without moving what the view shows";
+
+    // The leftmost thing drawn, the field now begins at the left edge of the sheet's widget.
+    const QPoint onField = InViewport(QPoint(5, Centre(after).y()));
+    SaveScreenshot(Frame(), QStringLiteral("layoutor-feld-links-vom-blatt"));
+    Button(ModeDelete);
+    DragInView(onField, onField);
+    EXPECT_TRUE(Document().Site1Objects.empty());
+}
+
+// Opens the menu of the menu bar by a click on its title, as a user does.
+QMenu* OpenMenu(CMainFrame& frame, const QString& menuTitle)
+{
+    QMenuBar* bar = frame.menuBar();
+    for (QAction* title : bar->actions()) {
+        if (title->text() != menuTitle)
+            continue;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+        EXPECT_TRUE(title->menu()->isVisible()) << menuTitle.toStdString();
+        return title->menu();
+    }
+    ADD_FAILURE() << "no menu " << menuTitle.toStdString();
+    return nullptr;
+}
+
+// Opens the menu and clicks its entry.
+void ClickMenuEntry(CMainFrame& frame, const QString& menuTitle, const QString& entryText)
+{
+    QMenu* menu = OpenMenu(frame, menuTitle);
+    ASSERT_NE(menu, nullptr);
+    for (QAction* entry : menu->actions()) {
+        if (entry->text() != entryText)
+            continue;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        EXPECT_FALSE(menu->isVisible());
+        return;
+    }
+    ADD_FAILURE() << "no entry " << entryText.toStdString();
+}
+
+// The entries below the window menu's commands as it shows them when it opens, the checked one marked "* ";
+// the menu is closed again with Escape.
+std::vector<std::string> WindowEntries(CMainFrame& frame)
+{
+    QMenu* menu = OpenMenu(frame, QStringLiteral("&Fenster"));
+    if (!menu)
+        return {};
+    std::vector<std::string> entries;
+    bool listed = false;
+    for (QAction* action : menu->actions()) {
+        if (listed)
+            entries.push_back((action->isChecked() ? "* " : "") + action->text().toStdString());
+        listed = listed || action->isSeparator();
+    }
+    SaveScreenshot(*menu, QStringLiteral("menu-fenster-mit-liste"));
+    QTest::keyClick(menu, Qt::Key_Escape);
+    return entries;
+}
+
+TEST_F(DesignerAppFixture, CascadedOrTiledTheTitleNamesTheActiveWindowAndTheWindowMenuListsThemAll)
+{
+    ASSERT_TRUE(Start({}));
+    Command(CommandId::FileNew);
+    EXPECT_EQ("Layoutor - [Formular2]", Frame().windowTitle().toStdString());
+
+    ClickMenuEntry(Frame(), QStringLiteral("&Fenster"), QString::fromUtf8("Über&lappend"));
+    EXPECT_FALSE(ActiveFrame().isMaximized());
+    EXPECT_EQ("Layoutor - [Formular2]", Frame().windowTitle().toStdString());
+    EXPECT_EQ((std::vector<std::string>{"&1 Formular1", "* &2 Formular2"}), WindowEntries(Frame()));
+    SaveScreenshot(Frame(), QStringLiteral("layoutor-ueberlappend"));
+
+    ClickMenuEntry(Frame(), QStringLiteral("&Fenster"), QStringLiteral("&1 Formular1"));
+    EXPECT_EQ("Formular1", Document().GetTitle());
+    EXPECT_EQ("Layoutor - [Formular1]", Frame().windowTitle().toStdString());
+
+    ClickMenuEntry(Frame(), QStringLiteral("&Fenster"), QStringLiteral("&Nebeneinander"));
+    EXPECT_EQ("Layoutor - [Formular1]", Frame().windowTitle().toStdString());
+    EXPECT_EQ((std::vector<std::string>{"* &1 Formular1", "&2 Formular2"}), WindowEntries(Frame()));
+    SaveScreenshot(Frame(), QStringLiteral("layoutor-nebeneinander"));
+
+    // A new window opens maximized; switching between maximized windows names only the one chosen.
+    ClickMenuEntry(Frame(), QStringLiteral("&Fenster"), QStringLiteral("Neues &Fenster"));
+    EXPECT_TRUE(ActiveFrame().isMaximized());
+    EXPECT_EQ("Layoutor - [Formular1:2]", Frame().windowTitle().toStdString());
+    EXPECT_EQ((std::vector<std::string>{"&1 Formular1:1", "&2 Formular2", "* &3 Formular1:2"}),
+              WindowEntries(Frame()));
+    ClickMenuEntry(Frame(), QStringLiteral("&Fenster"), QStringLiteral("&2 Formular2"));
+    EXPECT_EQ("Formular2", Document().GetTitle());
+    EXPECT_EQ("Layoutor - [Formular2]", Frame().windowTitle().toStdString());
+    fileDialogs.answers.push_back(folder / "angebot.tp1"); // saved under a name, the window takes it
+    ClickMenuEntry(Frame(), QStringLiteral("&Datei"), QStringLiteral("Speichern &unter..."));
+    EXPECT_EQ("Layoutor - [angebot.tp1]", Frame().windowTitle().toStdString());
+
+    messages.QueueAnswer(platform::MessageAnswer::No); // Formular1 is not saved
+    Command(CommandId::FileClose);
+    Command(CommandId::FileClose);
+    EXPECT_EQ("Layoutor", Frame().windowTitle().toStdString());
 }
 
 } // namespace

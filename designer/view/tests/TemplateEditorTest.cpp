@@ -227,4 +227,16 @@ TEST_F(EditorFixture, TheSheetAndTheWorkAreaFollowTheZoom)
     EXPECT_EQ((PixelRect{153, 768, 1459, 2127}), editor.WorkAreaOnScreen({}));
 }
 
+TEST_F(EditorFixture, TheDrawingAreaHoldsTheSheetAndTheFieldsOfTheCurrentPageBeyondIt)
+{
+    EXPECT_EQ((PixelRect{0, 0, 806, 1140}), editor.DrawingArea()) << "all on the sheet";
+    document.Width = 1000; // made smaller: "drei" (576..614) sticks out
+    document.Height = 500;
+    EXPECT_EQ((PixelRect{0, 0, 614, 614}), editor.DrawingArea());
+    document.Site1Objects.push_back(Field({-500, 3000, -100, 2800}, "links, verdreht"));
+    EXPECT_EQ((PixelRect{-192, 0, 614, 1152}), editor.DrawingArea());
+    state.CurrentSite = Site::FollowingPages; // its one field lies on the sheet
+    EXPECT_EQ((PixelRect{0, 0, 384, 192}), editor.DrawingArea());
+}
+
 } // namespace

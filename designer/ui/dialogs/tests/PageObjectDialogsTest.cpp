@@ -8,14 +8,20 @@
 #include "designer/ui/tests/Screenshots.h"
 #include "core/ui/dialogs/tests/DialogTestSupport.h"
 #include "platform/Messages.h"
+#include "platform/QtText.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFontDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -136,6 +142,82 @@ TEST(DlgBlatt, CancellingKeepsTheDefaultFontEvenAfterTheFontButton)
     EXPECT_EQ(LogFont{}, sheet.DefaultFont);
 }
 
+// The list of the font dialog that holds the line.
+QListView* FontDialogListWith(QDialog& fonts, const QString& line)
+{
+    for (QListView* list : fonts.findChildren<QListView*>())
+        if (!list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, line, 1, Qt::MatchExactly).isEmpty())
+            return list;
+    ADD_FAILURE() << "no list holds " << line.toStdString();
+    return nullptr;
+}
+
+// Scrolls the line into view and clicks it, as a user picks a family or a size.
+void ClickLine(QListView& list, const QString& line)
+{
+    const QModelIndex index =
+        list.model()->match(list.model()->index(0, 0), Qt::DisplayRole, line, 1, Qt::MatchExactly).value(0);
+    list.scrollTo(index);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(index).center());
+}
+
+TEST(FontButton, KeepsAFaceNameThatIsNotInstalledUnlessTheUserPicksAnotherFamily)
+{
+    SiteObject field = TextField();
+    field.Font.lfFaceName = "Fehlt auf diesem Rechner";
+    field.Font.lfCharSet = 0;
+    // What the user does in the font dialog, and the face name and size that the field keeps.
+    struct Case {
+        const char* what;
+        std::function<QString(QDialog&)> pick; // the family picked, or none
+        int height;
+    };
+    const Case cases[] = {
+        {"OK without a change", [](QDialog&) { return QString(); }, 12},
+        {"another size",
+         [](QDialog& fonts) {
+             ClickLine(*FontDialogListWith(fonts, QStringLiteral("14")), QStringLiteral("14"));
+             return QString();
+         },
+         14},
+        {"another family",
+         [](QDialog& fonts) {
+             // The first family of the list that the dialog did not open on.
+             const QString shown = qobject_cast<QFontDialog*>(&fonts)->currentFont().family();
+             QListView* families = FontDialogListWith(fonts, shown);
+             const QModelIndex first = families->model()->index(0, 0);
+             const QString other = first.data().toString() != shown ? first.data().toString()
+                                                                   : families->model()->index(1, 0).data().toString();
+             ClickLine(*families, other);
+             return other;
+         },
+         12},
+    };
+    for (const Case& c : cases) {
+        SiteObject edited = field;
+        CDlgInhalt dialog(edited, nullptr);
+        dialog.show();
+        QString picked;
+        OnNextModalDialog([&](QDialog& fonts) {
+            SaveScreenshot(fonts, QStringLiteral("font-dialog-fehlende-schrift"));
+            picked = c.pick(fonts);
+            QPushButton* ok = fonts.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        QTest::mouseClick(Control<QPushButton>(dialog, "Button1008"), Qt::LeftButton);
+        QTest::mouseClick(Control<QPushButton>(dialog, "IDOK"), Qt::LeftButton);
+        LogFont expected = field.Font;
+        expected.lfHeight = c.height;
+        if (!picked.isEmpty())
+            expected.lfFaceName = platform::ToAnsi(picked);
+        EXPECT_EQ(expected.lfFaceName, edited.Font.lfFaceName) << c.what;
+        EXPECT_EQ(expected.lfHeight, edited.Font.lfHeight) << c.what;
+        if (picked.isEmpty()) {
+            EXPECT_EQ(expected, edited.Font) << c.what << ": every other field as stored";
+        }
+    }
+}
+
 TEST(DlgBild, OkTakesThePathAsTyped)
 {
     SiteObject field = TextField();
@@ -160,7 +242,7 @@ TEST(FontChoice, TheChosenFontKeepsTheOtherFieldsAndCutsTheFaceName)
     chosen.setBold(true);
     chosen.setItalic(true);
     chosen.setStrikeOut(true);
-    const LogFont taken = WithChosenFont(font, chosen);
+    const LogFont taken = FontAfterDialog(font, DialogFontOf(QFontOf(font)), DialogFontOf(chosen));
     EXPECT_EQ("Ein sehr langer Schriftname mit", taken.lfFaceName);
     EXPECT_EQ(11, taken.lfHeight);
     EXPECT_EQ(700, taken.lfWeight);
