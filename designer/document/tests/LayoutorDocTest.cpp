@@ -162,6 +162,25 @@ TEST(LayoutorDoc, SavingWritesEachFontOnceAndReopeningGivesTheSameTemplate)
     EXPECT_EQ(ReadTestFile(folder / "a.tp1"), ReadTestFile(folder / "b.tp1"));
 }
 
+// The designer once read such a template without rows and saved NrOfRows=0.
+TEST(LayoutorDoc, ATemplateWithManyFieldsKeepsItsRowsWhenSaved)
+{
+    TempFolder folder;
+    WriteTestFile(folder / "viele.tp1", ManyFieldsTemplate(9990));
+    CLayoutorDoc document;
+    ASSERT_TRUE(document.OnOpenDocument(folder / "viele.tp1"));
+    EXPECT_EQ(9990u, document.Site1Objects.size());
+    ASSERT_EQ(14u, document.Rows.size());
+    ASSERT_TRUE(document.OnSaveDocument(folder / "viele.tp1"));
+
+    const platform::IniFile saved(folder / "viele.tp1");
+    EXPECT_EQ(14, saved.GetInt("GENERAL", "NrOfRows", -1));
+    EXPECT_EQ(9990, saved.GetInt("GENERAL", "NrOfSiteObjects1", -1));
+    EXPECT_EQ(1, saved.GetInt("ROW13", "NrOfColumns", -1));
+    EXPECT_EQ("#POS_NR#", saved.GetString("ROW13COLUMN0", "Value"));
+    EXPECT_EQ(1, saved.GetInt("ROW13LINE0", "SizePixel", -1));
+}
+
 TEST(LayoutorDoc, AWrongIdAndAWrongVersionAreEachAskedAbout)
 {
     struct Case {
