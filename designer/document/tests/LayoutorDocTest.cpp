@@ -181,6 +181,26 @@ TEST(LayoutorDoc, ATemplateWithManyFieldsKeepsItsRowsWhenSaved)
     EXPECT_EQ(1, saved.GetInt("ROW13LINE0", "SizePixel", -1));
 }
 
+// A face name ending in a CR lost it to a blank on the first save and the blank on the second.
+TEST(LayoutorDoc, OpeningAndSavingTwiceGivesTheSameFileWhenTextsHoldABareCr)
+{
+    TempFolder folder;
+    WriteTestFile(folder / "cr.tp1", Crlf("[GENERAL]\nID=Template280404\nVersion=1\nNrOfFonts=1\nNrOfSiteObjects1=1\n"
+                                          "[FONT0]\nlfFaceName=a\rb\r\n[SITE1OBJECT0]\nValue=a\rb\n"));
+    std::string saves[2];
+    for (std::string& saved : saves) {
+        CLayoutorDoc document;
+        ASSERT_TRUE(document.OnOpenDocument(folder / "cr.tp1"));
+        ASSERT_EQ(1u, document.Site1Objects.size());
+        EXPECT_EQ("a\rb\r", document.Site1Objects[0].Font.lfFaceName);
+        ASSERT_TRUE(document.OnSaveDocument(folder / "cr.tp1"));
+        saved = ReadTestFile(folder / "cr.tp1");
+    }
+    EXPECT_NE(std::string::npos, saves[0].find("lfFaceName=a\rb\r\r\n"));
+    EXPECT_NE(std::string::npos, saves[0].find("Value=a#BR#b\r\n")) << "a line break typed into a text";
+    EXPECT_EQ(saves[0], saves[1]);
+}
+
 TEST(LayoutorDoc, AWrongIdAndAWrongVersionAreEachAskedAbout)
 {
     struct Case {
