@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 using platform::MessageAnswer;
@@ -199,6 +200,23 @@ TEST(LayoutorDoc, OpeningAndSavingTwiceGivesTheSameFileWhenTextsHoldABareCr)
     EXPECT_NE(std::string::npos, saves[0].find("lfFaceName=a\rb\r\r\n"));
     EXPECT_NE(std::string::npos, saves[0].find("Value=a#BR#b\r\n")) << "a line break typed into a text";
     EXPECT_EQ(saves[0], saves[1]);
+}
+
+// Re-saving an unchanged shipped form must not rewrite its font sections and font numbers.
+TEST(LayoutorDoc, ShippedFormsAreExactlyWhatTheDesignerWrites)
+{
+    const std::filesystem::path forms = std::filesystem::path(PLAVORA_SOURCE_DIR) / "demo" / "Formulare";
+    for (const char* name : {"Angebot.tp1", "Leistungsverzeichnis.tp1"}) {
+        TempFolder folder;
+        std::filesystem::copy_file(forms / name, folder / name);
+        CLayoutorDoc document;
+        ASSERT_TRUE(document.OnOpenDocument(folder / name)) << name;
+        ASSERT_TRUE(document.OnSaveDocument(folder / name)) << name;
+        ASSERT_TRUE(document.OnSaveDocument(folder / "neu.tp1")) << name;
+        const std::string shipped = ReadTestFile(forms / name);
+        EXPECT_EQ(shipped, ReadTestFile(folder / name)) << name << " saved over itself";
+        EXPECT_EQ(shipped, ReadTestFile(folder / "neu.tp1")) << name << " saved as a new file";
+    }
 }
 
 TEST(LayoutorDoc, AWrongIdAndAWrongVersionAreEachAskedAbout)
