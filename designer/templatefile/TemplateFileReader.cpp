@@ -14,8 +14,9 @@ using namespace templatefile;
 
 namespace {
 
-// Elements below a count whose section the file holds are always read: the file's size bounds them. The
-// others read as defaults and cost nothing in the file, so all of them together are cut to a budget.
+// Of the elements below a count, those whose sections the file holds cost nothing: the file's size bounds
+// them. The others read as defaults and cost the file nothing, so all of them together are cut to a budget;
+// a present section is read when the defaults before it fit.
 class DefaultsBudget {
 public:
     // How many of count elements to read, given the ascending indexes of the sections present; a negative
