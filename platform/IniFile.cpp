@@ -57,13 +57,17 @@ ParsedLine ParseLine(std::string_view line)
     return {LineKind::Key, name, Trim(text.substr(equals + 1))};
 }
 
-// A line break inside a name or value would end the line early and let the rest read as keys or sections.
+// A line break (LF or CRLF) inside a name or value would end the line early and let the rest read as keys or
+// sections, so it becomes blanks. A bare CR ends no line and stays, as the profile functions write every byte:
+// made a blank, it would be trimmed by the next read when it stands at an end, and a second save would differ.
 std::string OneLine(std::string_view text)
 {
     std::string line(text);
-    for (char& c : line)
-        if (c == '\r' || c == '\n')
-            c = ' ';
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const bool lineBreak = line[i] == '\n' || (line[i] == '\r' && i + 1 < line.size() && line[i + 1] == '\n');
+        if (lineBreak)
+            line[i] = ' ';
+    }
     return line;
 }
 

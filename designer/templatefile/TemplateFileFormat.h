@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Names and limits of the *.tp1 file shared by its reader and writer.
 namespace templatefile {
@@ -15,18 +16,25 @@ inline constexpr const char* General = "GENERAL";
 inline constexpr const char* WorkAreaSite1 = "WORKAREASITE1";
 inline constexpr const char* WorkAreaSite2 = "WORKAREASITE2";
 
-inline std::string FontSection(int index) { return "FONT" + std::to_string(index); }
+// Numbered sections: a name, then the index as "%d" writes it; a row's elements follow the row's name.
+inline constexpr std::string_view FontName = "FONT";
+inline constexpr std::string_view Site1ObjectName = "SITE1OBJECT";
+inline constexpr std::string_view Site2ObjectName = "SITE2OBJECT";
+inline constexpr std::string_view ColumnName = "COLUMN";
+inline constexpr std::string_view RowName = "ROW";
+inline constexpr std::string_view RowTextName = "COLUMN";
+inline constexpr std::string_view RowLineName = "LINE";
+
+inline std::string Numbered(std::string_view name, int index) { return std::string(name) + std::to_string(index); }
+inline std::string FontSection(int index) { return Numbered(FontName, index); }
 inline std::string SiteObjectSection(int site, int index)
 {
-    return "SITE" + std::to_string(site) + "OBJECT" + std::to_string(index);
+    return Numbered(site == 1 ? Site1ObjectName : Site2ObjectName, index);
 }
-inline std::string ColumnSection(int index) { return "COLUMN" + std::to_string(index); }
-inline std::string RowSection(int row) { return "ROW" + std::to_string(row); }
-inline std::string RowTextSection(int row, int element)
-{
-    return RowSection(row) + "COLUMN" + std::to_string(element);
-}
-inline std::string RowLineSection(int row, int element) { return RowSection(row) + "LINE" + std::to_string(element); }
+inline std::string ColumnSection(int index) { return Numbered(ColumnName, index); }
+inline std::string RowSection(int row) { return Numbered(RowName, row); }
+inline std::string RowTextSection(int row, int element) { return RowSection(row) + Numbered(RowTextName, element); }
+inline std::string RowLineSection(int row, int element) { return RowSection(row) + Numbered(RowLineName, element); }
 
 // Edges from a position and a size and back, wrapping like the original's 32-bit arithmetic so that any
 // value read is written back unchanged.

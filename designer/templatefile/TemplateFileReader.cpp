@@ -1,29 +1,53 @@
 #include "designer/templatefile/TemplateFileReader.h"
 
 #include "designer/templatefile/TemplateFileFormat.h"
+#include "designer/templatefile/TemplateSections.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 using namespace templatefile;
 
 namespace {
 
-// Hands out the elements that one file may hold; a negative count counts as 0.
-class ElementBudget {
+// Of the elements below a count, those whose sections the file holds cost nothing: the file's size bounds
+// them. The others read as defaults and cost the file nothing, so all of them together are cut to a budget;
+// a present section is read when the defaults before it fit.
+class DefaultsBudget {
 public:
-    int Take(int count)
+    // How many of count elements to read, given the ascending indexes of the sections present; a negative
+    // count counts as 0.
+    int Take(int count, const std::vector<int>& present)
     {
-        const std::size_t granted = std::min(static_cast<std::size_t>(std::max(count, 0)), m_left);
-        m_left -= granted;
+        const std::size_t wanted = static_cast<std::size_t>(std::max(count, 0));
+        std::size_t granted = std::min(wanted, m_left);
+        std::size_t held = 0;
+        // A present section below the end frees the default counted for it; one right at the end adds itself.
+        for (const int index : present) {
+            const auto at = static_cast<std::size_t>(index);
+            if (at > granted || at >= wanted)
+                break;
+            ++held;
+            granted = std::min(wanted, granted + 1);
+        }
+        m_left -= granted - held;
         return static_cast<int>(granted);
     }
 
 private:
-    std::size_t m_left = MaxTemplateElements;
+    std::size_t m_left = MaxTemplateDefaultElements;
 };
+
+const std::vector<int>& SectionsOfRow(const std::unordered_map<int, std::vector<int>>& elements, int row)
+{
+    static const std::vector<int> none;
+    const auto found = elements.find(row);
+    return found == elements.end() ? none : found->second;
+}
 
 class SectionReader {
 public:
@@ -100,7 +124,8 @@ TemplateRowLine ReadRowLine(const SectionReader& section)
     return {section.Int("FromColumn"), section.Int("ToColumn"), section.Int("PosY"), section.Int("SizePixel")};
 }
 
-TemplateRowDef ReadRow(const platform::IniFile& file, int row, ElementBudget& budget)
+TemplateRowDef ReadRow(const platform::IniFile& file, int row, const TemplateSections& sections,
+                       DefaultsBudget& budget)
 {
     const SectionReader section(file, RowSection(row));
     TemplateRowDef definition;
@@ -108,8 +133,8 @@ TemplateRowDef ReadRow(const platform::IniFile& file, int row, ElementBudget& bu
     definition.PlugInPositionID = section.Int("PlugInPositionID");
     definition.DistanceBefore = section.Int("DistanceBefore");
     definition.DistanceAfter = section.Int("DistanceAfter");
-    const int texts = budget.Take(section.Int("NrOfColumns"));
-    const int lines = budget.Take(section.Int("NrOfLines"));
+    const int texts = budget.Take(section.Int("NrOfColumns"), SectionsOfRow(sections.RowTexts, row));
+    const int lines = budget.Take(section.Int("NrOfLines"), SectionsOfRow(sections.RowLines, row));
     for (int i = 0; i < texts; ++i)
         definition.Texts.push_back(ReadRowText(SectionReader(file, RowTextSection(row, i))));
     for (int i = 0; i < lines; ++i)
@@ -146,13 +171,14 @@ bool ReadTemplateFile(const platform::IniFile& file, TemplateFileContent& conten
     const TemplateFileContent defaults;
     content.Height = general.Int("Height", defaults.Height);
     content.Width = general.Int("Width", defaults.Width);
-    ElementBudget fontBudget;
-    const int fonts = fontBudget.Take(general.Int("NrOfFonts"));
-    ElementBudget budget;
-    const int site1 = budget.Take(general.Int("NrOfSiteObjects1"));
-    const int site2 = budget.Take(general.Int("NrOfSiteObjects2"));
-    const int columns = budget.Take(general.Int("NrOfWorkAreaColumns"));
-    const int rows = budget.Take(general.Int("NrOfRows"));
+    const TemplateSections sections = FindTemplateSections(file);
+    DefaultsBudget fontBudget;
+    const int fonts = fontBudget.Take(general.Int("NrOfFonts"), sections.Fonts);
+    DefaultsBudget budget;
+    const int site1 = budget.Take(general.Int("NrOfSiteObjects1"), sections.Site1Objects);
+    const int site2 = budget.Take(general.Int("NrOfSiteObjects2"), sections.Site2Objects);
+    const int columns = budget.Take(general.Int("NrOfWorkAreaColumns"), sections.Columns);
+    const int rows = budget.Take(general.Int("NrOfRows"), sections.Rows);
 
     ReadList(content.Fonts, fonts, FontSection, ReadFont, file);
     content.WorkAreaSite1 = SectionReader(file, WorkAreaSite1).Rect();
@@ -162,6 +188,6 @@ bool ReadTemplateFile(const platform::IniFile& file, TemplateFileContent& conten
     ReadList(content.Columns, columns, ColumnSection, ReadColumn, file);
     content.Rows.reserve(static_cast<std::size_t>(rows));
     for (int row = 0; row < rows; ++row)
-        content.Rows.push_back(ReadRow(file, row, budget));
+        content.Rows.push_back(ReadRow(file, row, sections, budget));
     return true;
 }

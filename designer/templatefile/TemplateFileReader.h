@@ -19,10 +19,11 @@ struct TemplateHeader {
 // about each separately, the main program asks once.
 using AcceptTemplateHeader = std::function<bool(const TemplateHeader&)>;
 
-// A damaged file can name counts far beyond anything a template holds; every missing section below a count
-// reads as an element of defaults. So the font table, and all fields, columns, rows and row elements of one
-// file together, are each cut to this many entries.
-inline constexpr std::size_t MaxTemplateElements = 10000;
+// A damaged file can name counts far beyond anything a template holds, and every missing section below a
+// count reads as an element of defaults. Elements whose sections are present are never cut; the elements
+// made of defaults are cut to this many for the font table and as many for all fields, columns, rows and
+// row elements of one file together.
+inline constexpr std::size_t MaxTemplateDefaultElements = 10000;
 
 // Reads a template file into the content with the defaults of missing keys and sections. The font table,
 // the fields, the columns and the rows are emptied first; sheet size and work areas keep their values until

@@ -1,14 +1,18 @@
 // A print template file through both readers: the main program's (one question about ID and version, then the
 // lookups that printing makes) and the designer's (two questions, every element given its font); then the
 // designer writes what it read, and the written file must read back with the same structure and fonts for all
-// its texts.
+// its texts. Opened and saved once more, it must give the same bytes, unless a text is one that every read
+// changes.
 
 #include "designer/document/LayoutorDoc.h"
 #include "designer/templatefile/TemplateFileReader.h"
+#include "designer/templatefile/TemplateFileWriter.h"
 #include "fuzz/support/AnswerMessages.h"
 #include "fuzz/support/FuzzInput.h"
+#include "fuzz/support/ProfileText.h"
 #include "fuzz/support/ScratchFolder.h"
 #include "output/template/PrintTemplate.h"
+#include "platform/Files.h"
 #include "platform/IniFile.h"
 
 #include <cstddef>
@@ -55,6 +59,24 @@ void RequireSameStructure(const CLayoutorDoc& written, const TemplateFileContent
     }
 }
 
+// Whether some text of the template is one that every read changes, so that no save is a fixed point.
+bool HoldsTextsEveryReadChanges(const CLayoutorDoc& document)
+{
+    bool changed = false;
+    const auto check = [&changed](std::string_view text) { changed = changed || ChangedByTheNextRead(text); };
+    for (const auto* fields : {&document.Site1Objects, &document.Site2Objects})
+        for (const SiteObject& field : *fields) {
+            check(TemplateValueLine(field.Value));
+            check(field.Font.lfFaceName);
+        }
+    for (const RowDefinition& row : document.Rows)
+        for (const RowText& text : row.Texts) {
+            check(TemplateValueLine(text.Value));
+            check(text.Font.lfFaceName);
+        }
+    return changed;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -87,5 +109,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(ReadTemplateFile(platform::IniFile(output), written, [](const TemplateHeader&) { return false; }),
             "the written file is a version-1 template");
     RequireSameStructure(document, written);
+
+    if (HoldsTextsEveryReadChanges(document))
+        return 0;
+    CLayoutorDoc reopened;
+    Require(reopened.OnOpenDocument(output), "the written template opens");
+    const auto again = WriteScratchFile("again.tp1", {});
+    Require(reopened.WriteTemplate(again), "the template is written again");
+    Require(platform::ReadWholeFile(output) == platform::ReadWholeFile(again), "one save is a fixed point");
     return 0;
 }

@@ -142,6 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IniWrite, testing::Values(
     WriteCase{"LF file written back with CRLF", "[A]\na=1\n;c\n", Write("A", "a", "2"), "[A]\r\na=2\r\n;c\r\n"},
     WriteCase{"line breaks in a value cannot add lines", "[A]\r\n", Write("A", "a", "x\r\n[B]\nb=1"),
               "[A]\r\na=x  [B] b=1\r\n"},
+    WriteCase{"a bare CR ends no line and stays", "[A]\r\n", Write("A", "a", "x\ry\r"), "[A]\r\na=x\ry\r\r\n"},
     WriteCase{"integer", "", [](IniFile& f) { f.WriteInt("A", "n", -12); }, "[A]\r\nn=-12\r\n"},
     WriteCase{"key deleted", "[A]\r\na=1\r\nb=2\r\n", [](IniFile& f) { f.DeleteKey("a", "A"); }, "[A]\r\nb=2\r\n"},
     WriteCase{"missing key: nothing deleted", "[A]\r\na=1\r\n", [](IniFile& f) { f.DeleteKey("A", "x"); },
@@ -167,6 +168,31 @@ TEST(IniFile, WriteThenReadBack)
     EXPECT_EQ("C:\\Daten\\Gr\xFC\xDF" "e", reread.GetString("PFADE", "projekte"));
     EXPECT_TRUE(reread.HasSection("pfade"));
     EXPECT_FALSE(reread.HasSection("Pfad"));
+}
+
+// Written as a blank, a CR at the end of a value was trimmed by the next read, so a second save differed.
+TEST(IniFile, ValuesWithABareCrSurviveASaveUnchanged)
+{
+    struct Case {
+        std::string stored;   // the value as the file holds it
+        std::string resaved;  // ... after one read and save
+    };
+    const Case cases[] = {{"a\rb", "a\rb"}, {"a\r", "a\r"}, {"\ra", "\ra"}, {"\r", "\r"},
+                          {"a\r\r", "a\r\r"}, {" a\r ", "a\r"}, {"\"a\rb\"", "a\rb"}};
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const auto path = folder / "test.ini";
+        WriteTestFile(path, "[A]\r\nk=" + c.stored + "\r\n");
+        const auto resave = [&path] {
+            IniFile file(path);
+            file.WriteString("A", "k", file.GetString("A", "k"));
+            EXPECT_TRUE(file.Save());
+            return ReadTestFile(path);
+        };
+        const std::string once = resave();
+        EXPECT_EQ("[A]\r\nk=" + c.resaved + "\r\n", once) << testing::PrintToString(c.stored);
+        EXPECT_EQ(once, resave()) << testing::PrintToString(c.stored);
+    }
 }
 
 TEST(IniFile, OneShotWriteUpdatesTheFile)

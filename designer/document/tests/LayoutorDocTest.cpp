@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 using platform::MessageAnswer;
@@ -160,6 +161,62 @@ TEST(LayoutorDoc, SavingWritesEachFontOnceAndReopeningGivesTheSameTemplate)
 
     ASSERT_TRUE(reopened.OnSaveDocument(folder / "b.tp1"));
     EXPECT_EQ(ReadTestFile(folder / "a.tp1"), ReadTestFile(folder / "b.tp1"));
+}
+
+// The designer once read such a template without rows and saved NrOfRows=0.
+TEST(LayoutorDoc, ATemplateWithManyFieldsKeepsItsRowsWhenSaved)
+{
+    TempFolder folder;
+    WriteTestFile(folder / "viele.tp1", ManyFieldsTemplate(9990));
+    CLayoutorDoc document;
+    ASSERT_TRUE(document.OnOpenDocument(folder / "viele.tp1"));
+    EXPECT_EQ(9990u, document.Site1Objects.size());
+    ASSERT_EQ(14u, document.Rows.size());
+    ASSERT_TRUE(document.OnSaveDocument(folder / "viele.tp1"));
+
+    const platform::IniFile saved(folder / "viele.tp1");
+    EXPECT_EQ(14, saved.GetInt("GENERAL", "NrOfRows", -1));
+    EXPECT_EQ(9990, saved.GetInt("GENERAL", "NrOfSiteObjects1", -1));
+    EXPECT_EQ(1, saved.GetInt("ROW13", "NrOfColumns", -1));
+    EXPECT_EQ("#POS_NR#", saved.GetString("ROW13COLUMN0", "Value"));
+    EXPECT_EQ(1, saved.GetInt("ROW13LINE0", "SizePixel", -1));
+}
+
+// A face name ending in a CR lost it to a blank on the first save and the blank on the second.
+TEST(LayoutorDoc, OpeningAndSavingTwiceGivesTheSameFileWhenTextsHoldABareCr)
+{
+    TempFolder folder;
+    WriteTestFile(folder / "cr.tp1", Crlf("[GENERAL]\nID=Template280404\nVersion=1\nNrOfFonts=1\nNrOfSiteObjects1=1\n"
+                                          "[FONT0]\nlfFaceName=a\rb\r\n[SITE1OBJECT0]\nValue=a\rb\n"));
+    std::string saves[2];
+    for (std::string& saved : saves) {
+        CLayoutorDoc document;
+        ASSERT_TRUE(document.OnOpenDocument(folder / "cr.tp1"));
+        ASSERT_EQ(1u, document.Site1Objects.size());
+        EXPECT_EQ("a\rb\r", document.Site1Objects[0].Font.lfFaceName);
+        ASSERT_TRUE(document.OnSaveDocument(folder / "cr.tp1"));
+        saved = ReadTestFile(folder / "cr.tp1");
+    }
+    EXPECT_NE(std::string::npos, saves[0].find("lfFaceName=a\rb\r\r\n"));
+    EXPECT_NE(std::string::npos, saves[0].find("Value=a#BR#b\r\n")) << "a line break typed into a text";
+    EXPECT_EQ(saves[0], saves[1]);
+}
+
+// Re-saving an unchanged shipped form must not rewrite its font sections and font numbers.
+TEST(LayoutorDoc, ShippedFormsAreExactlyWhatTheDesignerWrites)
+{
+    const std::filesystem::path forms = std::filesystem::path(PLAVORA_SOURCE_DIR) / "demo" / "Formulare";
+    for (const char* name : {"Angebot.tp1", "Leistungsverzeichnis.tp1"}) {
+        TempFolder folder;
+        std::filesystem::copy_file(forms / name, folder / name);
+        CLayoutorDoc document;
+        ASSERT_TRUE(document.OnOpenDocument(folder / name)) << name;
+        ASSERT_TRUE(document.OnSaveDocument(folder / name)) << name;
+        ASSERT_TRUE(document.OnSaveDocument(folder / "neu.tp1")) << name;
+        const std::string shipped = ReadTestFile(forms / name);
+        EXPECT_EQ(shipped, ReadTestFile(folder / name)) << name << " saved over itself";
+        EXPECT_EQ(shipped, ReadTestFile(folder / "neu.tp1")) << name << " saved as a new file";
+    }
 }
 
 TEST(LayoutorDoc, AWrongIdAndAWrongVersionAreEachAskedAbout)

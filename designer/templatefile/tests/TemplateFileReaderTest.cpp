@@ -239,18 +239,70 @@ TEST(TemplateFileReader, NegativeCountsReadAsNoneAndHugeCountsAreCapped)
                                           "NrOfRows=2\r\n[ROW0]\r\nNrOfColumns=2000000000\r\n");
     ASSERT_TRUE(huge.read);
     const TemplateFileContent& content = huge.content;
-    EXPECT_EQ(MaxTemplateElements, content.Fonts.size());
+    EXPECT_EQ(MaxTemplateDefaultElements, content.Fonts.size());
     EXPECT_EQ(3u, content.Site1Objects.size()) << "counts before the huge one are kept";
-    EXPECT_EQ(MaxTemplateElements - 3, content.Site2Objects.size());
+    EXPECT_EQ(MaxTemplateDefaultElements - 3, content.Site2Objects.size());
     EXPECT_TRUE(content.Columns.empty());
-    EXPECT_TRUE(content.Rows.empty());
+    ASSERT_EQ(1u, content.Rows.size()) << "the present row, not the missing second one";
+    EXPECT_TRUE(content.Rows[0].Texts.empty());
 
     const ReadResult rows = Read(Header + "NrOfRows=2\r\n[ROW0]\r\nNrOfColumns=2000000000\r\nNrOfLines=5\r\n"
                                           "[ROW1]\r\nNrOfLines=3\r\n");
-    ASSERT_EQ(2u, rows.content.Rows.size());
-    EXPECT_EQ(MaxTemplateElements - 2, rows.content.Rows[0].Texts.size());
+    ASSERT_EQ(2u, rows.content.Rows.size()) << "rows whose sections are present cost nothing";
+    EXPECT_EQ(MaxTemplateDefaultElements, rows.content.Rows[0].Texts.size());
     EXPECT_TRUE(rows.content.Rows[0].Lines.empty());
     EXPECT_TRUE(rows.content.Rows[1].Lines.empty());
+}
+
+// The shared cap once cut the rows of a template with many fields.
+TEST(TemplateFileReader, ElementsWhoseSectionsArePresentAreNeverCut)
+{
+    for (const int fields : {9990, static_cast<int>(MaxTemplateDefaultElements) + 5}) {
+        const ReadResult result = Read(ManyFieldsTemplate(fields));
+        ASSERT_TRUE(result.read);
+        const TemplateFileContent& content = result.content;
+        ASSERT_EQ(static_cast<std::size_t>(fields), content.Site1Objects.size());
+        EXPECT_EQ("Feld " + std::to_string(fields - 1), content.Site1Objects.back().Value);
+        EXPECT_EQ(1u, content.Fonts.size());
+        EXPECT_EQ(6u, content.Columns.size());
+        ASSERT_EQ(14u, content.Rows.size()) << fields;
+        for (const TemplateRowDef& row : content.Rows) {
+            EXPECT_EQ((std::vector<TemplateRowText>{{0, 5, 0, 0, "#POS_NR#"}}), row.Texts);
+            EXPECT_EQ((std::vector<TemplateRowLine>{{0, 5, 0, 1}}), row.Lines);
+        }
+        EXPECT_EQ(13, content.Rows.back().PlugInPositionID);
+    }
+}
+
+std::size_t RowElements(const TemplateFileContent& content)
+{
+    std::size_t elements = 0;
+    for (const TemplateRowDef& row : content.Rows)
+        elements += row.Texts.size() + row.Lines.size();
+    return elements;
+}
+
+// Small sections whose counts each name billions of elements cost no more than the budget of defaults
+// together; a present section is read when the defaults before it fit the budget.
+TEST(TemplateFileReader, ElementsMadeOfDefaultsShareOneBudget)
+{
+    std::string manyRows = Header + "NrOfRows=300\r\n";
+    for (int row = 0; row < 300; ++row)
+        manyRows += "[ROW" + std::to_string(row) + "]\r\nNrOfColumns=2000000000\r\nNrOfLines=2000000000\r\n";
+    const ReadResult rows = Read(manyRows);
+    ASSERT_EQ(300u, rows.content.Rows.size());
+    EXPECT_EQ(MaxTemplateDefaultElements, RowElements(rows.content));
+
+    const ReadResult scattered =
+        Read(Header + "NrOfSiteObjects1=2000000000\r\nNrOfRows=2000000000\r\n[SITE1OBJECT0]\r\nValue=erstes\r\n"
+                      "[SITE1OBJECT9000]\r\nValue=mitten\r\n[SITE1OBJECT20000]\r\nValue=fern\r\n"
+                      "[ROW0]\r\nNrOfColumns=1\r\n[ROW0COLUMN0]\r\nValue=x\r\n");
+    const std::vector<TemplateField>& fields = scattered.content.Site1Objects;
+    ASSERT_EQ(MaxTemplateDefaultElements + 2, fields.size());
+    EXPECT_EQ("erstes", fields[0].Value);
+    EXPECT_EQ("mitten", fields[9000].Value);
+    ASSERT_EQ(1u, scattered.content.Rows.size()) << "no default lies before a present first row";
+    EXPECT_EQ((std::vector<TemplateRowText>{{0, 0, 0, 0, "x"}}), scattered.content.Rows[0].Texts);
 }
 
 TEST(TemplateFileReader, TheFourteenRowKeysInTheDesignersOrder)

@@ -1,5 +1,8 @@
 #include "output/template/PrintTemplate.h"
 
+#include "designer/templatefile/tests/TemplateFileText.h"
+#include "platform/tests/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -63,6 +66,23 @@ TEST(GetColumnRect, FromTheLeftOfTheFirstToTheRightOfTheLastColumn)
         EXPECT_FALSE(printTemplate.GetColumnRect(from, to, rect)) << from << "," << to;
         EXPECT_EQ((TemplateRect{7, 7, 7, 7}), rect);
     }
+}
+
+// Printing takes its rows from the template however many fields it holds.
+TEST(ReadTemplate, ATemplateWithManyFieldsKeepsItsRows)
+{
+    TempFolder folder;
+    WriteTestFile(folder / "viele.tp1", ManyFieldsTemplate(9990));
+    CPrintTemplate printTemplate;
+    ASSERT_TRUE(printTemplate.ReadTemplate(folder / "viele.tp1"));
+    EXPECT_EQ(9990u, printTemplate.Site1Objects.size());
+    std::size_t index = 99;
+    ASSERT_TRUE(printTemplate.FindRowDefinition(1, 13, index, true));
+    EXPECT_EQ(13u, index);
+    EXPECT_EQ("#POS_NR#", printTemplate.Rows[index].Texts.at(0).Value);
+    TemplateRect extent;
+    ASSERT_TRUE(printTemplate.GetColumnRect(0, 5, extent));
+    EXPECT_EQ(1500, extent.right);
 }
 
 } // namespace

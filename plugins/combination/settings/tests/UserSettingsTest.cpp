@@ -170,6 +170,27 @@ TEST_F(UserSettingsTest, RewriteKeepsOtherLinesAndTheKeysOfALargerCount)
     EXPECT_EQ(again.Orientation, Horizontal);
 }
 
+// A CR inside a text ends no line: it is read and written as it stands, so a second save changes nothing.
+TEST_F(UserSettingsTest, TextsWithABareCrSurviveReadingAndSavingTwice)
+{
+    for (const std::string text : {"a\rb", "a\rb\r", "\ra"}) {
+        folder.Write("Plavora.ini", "[GENERAL]\r\nID=Plavora280404\r\nVersion=1\r\n[STANDARD]\r\nExternalPriceFile=" +
+                                        text + "\r\n[COMBITEMPLATES]\r\nCount=1\r\n0=Flur;" + text + "\r\n");
+        const auto readAndSave = [this] {
+            CUserSettings read{strings};
+            read.FilePath = settings.FilePath;
+            EXPECT_EQ(read.Read(), 1);
+            EXPECT_EQ(read.Write(), 1);
+            return std::pair(read.ExternalPriceFile + "|" + read.Templates.at(0).Text, folder.Read("Plavora.ini"));
+        };
+        const auto [firstTexts, once] = readAndSave();
+        const auto [secondTexts, twice] = readAndSave();
+        EXPECT_EQ(text + "|" + text, firstTexts) << testing::PrintToString(text);
+        EXPECT_EQ(text + "|" + text, secondTexts) << testing::PrintToString(text);
+        EXPECT_EQ(once, twice) << testing::PrintToString(text);
+    }
+}
+
 TEST_F(UserSettingsTest, FailedWriteIsReportedAndKeepsTheOldFile)
 {
     settings.FilePath = folder / "fehlt" / "Plavora.ini";
