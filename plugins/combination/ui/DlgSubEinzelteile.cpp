@@ -76,7 +76,8 @@ CDlgSubEinzelteile::CDlgSubEinzelteile(const PageContext& context, const CColorS
     setObjectName(QStringLiteral("Page9010"));
     m_tree->setObjectName(QStringLiteral("Tree9035"));
     m_tree->setHeaderHidden(true);
-    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
+    // The selection, not the current item: a mouse click moves the current item before it selects.
+    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!m_settingSelection)
             Controls::Guarded([this] { m_controller.OnFolderSelected(); });
     });

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -50,6 +51,31 @@ inline void SelectTreeItem(QTreeWidget& tree, const QString& label)
     const QList<QTreeWidgetItem*> found = tree.findItems(label, Qt::MatchExactly | Qt::MatchRecursive);
     ASSERT_FALSE(found.isEmpty()) << label.toStdString();
     tree.setCurrentItem(found.front());
+}
+
+// The middle of a tree item's rectangle, found by its label and scrolled into view, for the mouse.
+inline QPoint TreeItemPoint(QTreeWidget& tree, const QString& label)
+{
+    const QList<QTreeWidgetItem*> found = tree.findItems(label, Qt::MatchExactly | Qt::MatchRecursive);
+    EXPECT_FALSE(found.isEmpty()) << label.toStdString();
+    if (found.isEmpty())
+        return {};
+    tree.scrollToItem(found.front());
+    return tree.visualItemRect(found.front()).center();
+}
+
+inline void ClickTreeItem(QTreeWidget& tree, const QString& label)
+{
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, TreeItemPoint(tree, label));
+}
+
+// A double click arrives as a click followed by a second press that is a double click.
+inline void DoubleClickTreeItem(QTreeWidget& tree, const QString& label)
+{
+    const QPoint at = TreeItemPoint(tree, label);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 inline void Tick(QListWidget& list, const QString& text)
