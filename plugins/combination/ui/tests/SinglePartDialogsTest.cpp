@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeView>
 
@@ -173,7 +174,16 @@ TEST_F(SinglePartDialogsTest, EveryWayOfChoosingAFolderFillsItsArticleList)
             for (const QString& number : numbers)
                 EXPECT_EQ(number.section(' ', 2, 2), QLatin1String(step.colour)) << step.what << ": " << number.toStdString();
         }
+        // A folder with more articles than the list shows: the scroll bar takes its room from the description.
         ClickTreeItem(tree, QStringLiteral("alu"));
+        QTreeView& view = *Find<QTreeView>(page, "List9005");
+        ASSERT_TRUE(view.verticalScrollBar()->isVisible());
+        int total = 0;
+        for (int column = 0; column < list.columnCount(); ++column)
+            total += view.columnWidth(column);
+        EXPECT_LE(total, view.viewport()->width());
+        const int price = list.columnCount() - 1;
+        EXPECT_GE(view.columnWidth(price), static_cast<const QAbstractItemView&>(view).sizeHintForColumn(price));
         SaveScreenshot(main, "einzelteile_ordner_maus");
         Click(page, "Button2");
     });
