@@ -11,6 +11,7 @@
 #include "plugins/combination/strings/PlavoraStrings.h"
 #include "plugins/combination/ui/DlgSofortSpeichern.h"
 #include "plugins/combination/ui/DrawingView.h"
+#include "plugins/combination/ui/KeepPlace.h"
 #include "plugins/combination/ui/ListColumns.h"
 #include "plugins/combination/ui/PartPictureList.h"
 #include "plugins/combination/ui/TreeIcons.h"
@@ -78,6 +79,8 @@ CDlgGeraet::CDlgGeraet(const PageContext& context, const CColorScheme& scheme, C
 
     m_total = new QLabel(this);
     m_total->setObjectName(QStringLiteral("Static1140"));
+    // The total comes and goes with the choice; its line stays reserved.
+    KeepPlaceWhenHidden(*m_total);
     m_pictures = new CPartPictureList(context.Katalog, strings, this);
     m_pictures->setObjectName(QStringLiteral("List9070"));
     m_pictures->setFixedWidth(kPictureListWidth);

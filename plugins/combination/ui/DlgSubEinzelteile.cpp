@@ -14,6 +14,7 @@
 #include "plugins/combination/strings/PlavoraStrings.h"
 #include "plugins/combination/ui/ArticleListModel.h"
 #include "plugins/combination/ui/CatalogImage.h"
+#include "plugins/combination/ui/KeepPlace.h"
 #include "plugins/combination/ui/TreeIcons.h"
 
 #include <QCheckBox>
@@ -162,12 +163,8 @@ QWidget* CDlgSubEinzelteile::MakeSidePanel()
     m_pictureNote = new QLabel(panel);
     m_pictureNote->setObjectName(QStringLiteral("Static9073"));
     m_pictureNote->setAlignment(Qt::AlignHCenter);
-    // The picture comes and goes without moving the controls above it.
-    for (QWidget* widget : {static_cast<QWidget*>(m_picture), static_cast<QWidget*>(m_pictureNote)}) {
-        QSizePolicy policy = widget->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        widget->setSizePolicy(policy);
-    }
+    KeepPlaceWhenHidden(*m_picture);
+    KeepPlaceWhenHidden(*m_pictureNote);
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
