@@ -352,9 +352,7 @@ void CDlgGeraet::SetValid(bool valid)
 
 void CDlgGeraet::SetPictureKeys(const std::vector<std::string>& keys)
 {
-    m_pictureKeys = keys;
-    if (m_pictures->ThumbnailSide() > 0)
-        m_pictures->FillPictureList(keys);
+    m_pictures->FillPictureList(keys);
 }
 
 void CDlgGeraet::RedrawOverview()
@@ -383,10 +381,6 @@ void CDlgGeraet::End(bool ok)
 void CDlgGeraet::showEvent(QShowEvent* event)
 {
     CPlugInDialog::showEvent(event);
-    if (m_pictures->ThumbnailSide() == 0) {
-        m_pictures->SetUp();
-        m_pictures->FillPictureList(m_pictureKeys);
-    }
     SizePartColumns();
 }
 

@@ -157,3 +157,25 @@ TEST_F(KombinationDialogsTest, TheTotalLineMovesNoBoxOfTheDeviceDialog)
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.Unscripted(), 0);
 }
+
+TEST_F(KombinationDialogsTest, PartPicturesFillTheirListAtTheDialogsSizeAndAfterAResize)
+{
+    script.Then([&](QDialog& main) {
+        Choose(*Find<QComboBox>(main, "Combo1008"), QStringLiteral("1-fach"));
+        ClickAt(*Find<CDrawingView>(main, "Drawing"), Insert(1).x(), Insert(1).y());
+        Click(main, "Button2");
+    });
+    script.Then([&](QDialog& geraet) {
+        ChooseDevice(geraet, QStringLiteral("Schalter"), {QStringLiteral("beleuchtet")});
+        const QListWidget& pictures = *Find<QListWidget>(geraet, "List9070");
+        ASSERT_EQ(pictures.count(), 3);
+        EXPECT_EQ(ShownThumbnails(pictures), ThumbnailsForWidth(pictures));
+        SaveScreenshot(geraet, "geraet_teilebilder");
+        geraet.resize(geraet.width() + 160, geraet.height() + 120);
+        QApplication::processEvents();
+        EXPECT_EQ(ShownThumbnails(pictures), ThumbnailsForWidth(pictures));
+        Click(geraet, "Button2");
+    });
+    ASSERT_TRUE(dialogs.RunMainDialog({}));
+    EXPECT_TRUE(script.Done());
+}

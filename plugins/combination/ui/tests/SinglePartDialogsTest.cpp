@@ -304,7 +304,13 @@ TEST_F(SinglePartDialogsTest, PricesAndPartsOfTheCombinationAreListed)
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             numbers << list->topLevelItem(i)->text(1);
         EXPECT_TRUE(numbers.contains(QStringLiteral("OX 2001 00")));
+        const QListWidget& pictures = *Find<QListWidget>(teile, "List9070");
+        EXPECT_EQ(pictures.count(), list->topLevelItemCount());
+        EXPECT_EQ(ShownThumbnails(pictures), ThumbnailsForWidth(pictures));
         SaveScreenshot(teile, "einzelteile_dialog");
+        teile.resize(teile.width() + 100, teile.height() + 100);
+        QApplication::processEvents();
+        EXPECT_EQ(ShownThumbnails(pictures), ThumbnailsForWidth(pictures));
         Click(teile, "Button2");
     });
     ASSERT_TRUE(dialogs.RunMainDialog({}));
