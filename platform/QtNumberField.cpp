@@ -26,7 +26,7 @@ std::optional<double> ReadNumberField(QLineEdit& field, const QString& fieldName
 {
     const std::optional<double> value = ParseTypedNumber(ToAnsi(field.text()));
     if (!value)
-        Refuse(field, fieldName, "eine Zahl wie 12,50");
+        Refuse(field, fieldName, "eine Zahl wie 12.50");
     return value;
 }
 

@@ -89,7 +89,7 @@ TEST_F(RoomPlanDialogsTest, ALampPriceWithCommaAndPointIsRefused)
     EXPECT_EQ(0u, document.Project.GetCount());
     ASSERT_EQ(4u, messages.Shown().size());
     EXPECT_EQ("Fehler: Leuchtenpreis darf nicht Komma und Punkt gleichzeitig enthalten", messages.Shown()[0].text);
-    EXPECT_EQ("Bitte im Feld 'Nettopreis f\xFCr ein Leuchtenanschluss' eine Zahl wie 12,50 eingeben.",
+    EXPECT_EQ("Bitte im Feld 'Nettopreis f\xFCr ein Leuchtenanschluss' eine Zahl wie 12.50 eingeben.",
               messages.Shown()[2].text);
 }
 

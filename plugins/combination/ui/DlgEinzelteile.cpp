@@ -30,9 +30,7 @@ const std::vector<ListColumn> kColumns = {{PlavoraString::ColumnAmount, 50, true
 
 CDlgEinzelteile::CDlgEinzelteile(const PageContext& context, const CColorScheme& scheme, const UnitDataArray& parts,
                                  QWidget* parent)
-    : CPlugInDialog(scheme, QStringLiteral("Einzelteile"), parent),
-      m_pictures(new CPartPictureList(context.Katalog, context.Strings, this)),
-      m_pictureKeys(PartPictureKeys(parts))
+    : CPlugInDialog(scheme, QStringLiteral("Einzelteile"), parent)
 {
     setObjectName(QStringLiteral("Dialog9015"));
     auto* list = new CPercentColumnsList(context.Settings.Columns[kPartsColumnsSection], this);
@@ -41,8 +39,10 @@ CDlgEinzelteile::CDlgEinzelteile(const PageContext& context, const CColorScheme&
     SetUpListColumns(*list, context.Strings, kColumns);
     FillListRows(*list, BuildEinzelteileRows(parts, context.Exe.GetPriceMode()), kColumns);
     list->setMinimumSize(680, 320);
-    m_pictures->setObjectName(QStringLiteral("List9070"));
-    m_pictures->setFixedWidth(kPictureListWidth);
+    auto* pictures = new CPartPictureList(context.Katalog, context.Strings, this);
+    pictures->setObjectName(QStringLiteral("List9070"));
+    pictures->setFixedWidth(kPictureListWidth);
+    pictures->FillPictureList(PartPictureKeys(parts));
 
     auto* close = new CColorButton(QString::fromUtf8("Schließen"), this);
     close->setObjectName(QStringLiteral("Button2"));
@@ -50,22 +50,12 @@ CDlgEinzelteile::CDlgEinzelteile(const PageContext& context, const CColorScheme&
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto* layout = new QGridLayout(this);
     layout->addWidget(list, 0, 0);
-    layout->addWidget(m_pictures, 0, 1, 2, 1);
+    layout->addWidget(pictures, 0, 1, 2, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(new QLabel(QString::fromUtf8("Anzeige für 1 Stück!"), this));
     bottom->addStretch();
     bottom->addWidget(close);
     layout->addLayout(bottom, 1, 0);
-}
-
-void CDlgEinzelteile::showEvent(QShowEvent* event)
-{
-    CPlugInDialog::showEvent(event);
-    // The thumbnails take their size from the list's width, known once it is shown.
-    if (m_pictures->ThumbnailSide() == 0) {
-        m_pictures->SetUp();
-        m_pictures->FillPictureList(m_pictureKeys);
-    }
 }
 
 } // namespace combination

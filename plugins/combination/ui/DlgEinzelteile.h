@@ -5,7 +5,6 @@
 
 namespace combination {
 
-class CPartPictureList;
 struct PageContext;
 
 // Dialog 9015 "Einzelteile": the single parts of the current combination for one piece, with their pictures.
@@ -13,13 +12,6 @@ class CDlgEinzelteile : public CPlugInDialog {
 public:
     CDlgEinzelteile(const PageContext& context, const CColorScheme& scheme, const UnitDataArray& parts,
                     QWidget* parent);
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    CPartPictureList* m_pictures;
-    std::vector<std::string> m_pictureKeys;
 };
 
 } // namespace combination

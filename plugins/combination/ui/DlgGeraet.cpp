@@ -11,6 +11,7 @@
 #include "plugins/combination/strings/PlavoraStrings.h"
 #include "plugins/combination/ui/DlgSofortSpeichern.h"
 #include "plugins/combination/ui/DrawingView.h"
+#include "plugins/combination/ui/KeepPlace.h"
 #include "plugins/combination/ui/ListColumns.h"
 #include "plugins/combination/ui/PartPictureList.h"
 #include "plugins/combination/ui/TreeIcons.h"
@@ -78,6 +79,8 @@ CDlgGeraet::CDlgGeraet(const PageContext& context, const CColorScheme& scheme, C
 
     m_total = new QLabel(this);
     m_total->setObjectName(QStringLiteral("Static1140"));
+    // The total comes and goes with the choice; its line stays reserved.
+    KeepPlaceWhenHidden(*m_total);
     m_pictures = new CPartPictureList(context.Katalog, strings, this);
     m_pictures->setObjectName(QStringLiteral("List9070"));
     m_pictures->setFixedWidth(kPictureListWidth);
@@ -349,9 +352,7 @@ void CDlgGeraet::SetValid(bool valid)
 
 void CDlgGeraet::SetPictureKeys(const std::vector<std::string>& keys)
 {
-    m_pictureKeys = keys;
-    if (m_pictures->ThumbnailSide() > 0)
-        m_pictures->FillPictureList(keys);
+    m_pictures->FillPictureList(keys);
 }
 
 void CDlgGeraet::RedrawOverview()
@@ -380,10 +381,6 @@ void CDlgGeraet::End(bool ok)
 void CDlgGeraet::showEvent(QShowEvent* event)
 {
     CPlugInDialog::showEvent(event);
-    if (m_pictures->ThumbnailSide() == 0) {
-        m_pictures->SetUp();
-        m_pictures->FillPictureList(m_pictureKeys);
-    }
     SizePartColumns();
 }
 

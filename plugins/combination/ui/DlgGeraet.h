@@ -94,7 +94,6 @@ private:
     CStatusLight* m_status = nullptr;
     CColorButton* m_sichern = nullptr;
     CColorButton* m_ok = nullptr;
-    std::vector<std::string> m_pictureKeys;
     // Set while the dialog changes the tree or the extras itself.
     bool m_filling = false;
     CGeraetController m_controller;

@@ -14,6 +14,7 @@
 #include "plugins/combination/strings/PlavoraStrings.h"
 #include "plugins/combination/ui/ArticleListModel.h"
 #include "plugins/combination/ui/CatalogImage.h"
+#include "plugins/combination/ui/KeepPlace.h"
 #include "plugins/combination/ui/TreeIcons.h"
 
 #include <QCheckBox>
@@ -76,7 +77,8 @@ CDlgSubEinzelteile::CDlgSubEinzelteile(const PageContext& context, const CColorS
     setObjectName(QStringLiteral("Page9010"));
     m_tree->setObjectName(QStringLiteral("Tree9035"));
     m_tree->setHeaderHidden(true);
-    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] {
+    // The selection, not the current item: a mouse click moves the current item before it selects.
+    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (!m_settingSelection)
             Controls::Guarded([this] { m_controller.OnFolderSelected(); });
     });
@@ -161,12 +163,8 @@ QWidget* CDlgSubEinzelteile::MakeSidePanel()
     m_pictureNote = new QLabel(panel);
     m_pictureNote->setObjectName(QStringLiteral("Static9073"));
     m_pictureNote->setAlignment(Qt::AlignHCenter);
-    // The picture comes and goes without moving the controls above it.
-    for (QWidget* widget : {static_cast<QWidget*>(m_picture), static_cast<QWidget*>(m_pictureNote)}) {
-        QSizePolicy policy = widget->sizePolicy();
-        policy.setRetainSizeWhenHidden(true);
-        widget->setSizePolicy(policy);
-    }
+    KeepPlaceWhenHidden(*m_picture);
+    KeepPlaceWhenHidden(*m_pictureNote);
 
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);

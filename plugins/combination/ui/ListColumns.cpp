@@ -31,8 +31,13 @@ void SetUpListColumns(QTreeWidget& list, const platform::StringTable& strings, c
 
 void SizeColumnsInPercent(QTreeView& list, const std::vector<int>& percent)
 {
-    const int width = list.viewport()->width();
     const int count = std::min(list.header()->count(), static_cast<int>(percent.size()));
+    // Measuring the contents lays the rows out, which may bring the scroll bar: the width is read after.
+    std::vector<int> needed;
+    for (int i = 0; i < count; ++i)
+        needed.push_back(std::max(static_cast<const QAbstractItemView&>(list).sizeHintForColumn(i),
+                                  list.header()->sectionSizeHint(i)));
+    const int width = list.viewport()->width();
     std::vector<int> widths;
     int widest = 0;
     for (int i = 0; i < count; ++i) {
@@ -42,38 +47,15 @@ void SizeColumnsInPercent(QTreeView& list, const std::vector<int>& percent)
     }
     // The widest column (the description) gives way, so that no price, group or number is cut.
     for (int i = 0; i < count; ++i) {
-        const int content = static_cast<const QAbstractItemView&>(list).sizeHintForColumn(i);
-        const int needed = std::max(content, list.header()->sectionSizeHint(i));
         int& own = widths[static_cast<std::size_t>(i)];
-        if (i != widest && own < needed) {
-            widths[static_cast<std::size_t>(widest)] -= needed - own;
-            own = needed;
+        const int least = needed[static_cast<std::size_t>(i)];
+        if (i != widest && own < least) {
+            widths[static_cast<std::size_t>(widest)] -= least - own;
+            own = least;
         }
     }
     for (int i = 0; i < count; ++i)
         list.setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
-}
-
-CPercentColumnsList::CPercentColumnsList(const std::vector<int>& percent, QWidget* parent)
-    : CColorListCtrl(parent), m_percent(percent)
-{
-}
-
-void CPercentColumnsList::resizeEvent(QResizeEvent* event)
-{
-    CColorListCtrl::resizeEvent(event);
-    SizeColumnsInPercent(*this, m_percent);
-}
-
-CPercentColumnsView::CPercentColumnsView(const std::vector<int>& percent, QWidget* parent)
-    : QTreeView(parent), m_percent(percent)
-{
-}
-
-void CPercentColumnsView::resizeEvent(QResizeEvent* event)
-{
-    QTreeView::resizeEvent(event);
-    SizeColumnsInPercent(*this, m_percent);
 }
 
 } // namespace combination

@@ -3,6 +3,7 @@
 #include "core/colorui/ColorListCtrl.h"
 #include "platform/QtText.h"
 
+#include <QEvent>
 #include <QTreeWidget>
 
 #include <array>
@@ -31,29 +32,29 @@ void SetUpListColumns(QTreeWidget& list, const platform::StringTable& strings, c
 // Sets the columns' widths to percentages of the list's visible width (a settings section "COLUMNS<n>").
 void SizeColumnsInPercent(QTreeView& list, const std::vector<int>& percent);
 
-// A list whose columns keep percentages of its visible width, those of a settings section, as it is resized.
-class CPercentColumnsList : public CColorListCtrl {
+// A list whose columns keep percentages of its visible width, those of a settings section, as it is resized
+// and as its scroll bar comes and goes.
+template <typename List>
+class CPercentColumns : public List {
 public:
-    CPercentColumnsList(const std::vector<int>& percent, QWidget* parent);
+    CPercentColumns(const std::vector<int>& percent, QWidget* parent) : List(parent), m_percent(percent) {}
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            SizeColumnsInPercent(*this, m_percent);
+        return List::viewportEvent(event);
+    }
 
 private:
     const std::vector<int>& m_percent;
 };
 
-// A list view over a model whose columns keep percentages of its visible width, as it is resized.
-class CPercentColumnsView : public QTreeView {
-public:
-    CPercentColumnsView(const std::vector<int>& percent, QWidget* parent);
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    const std::vector<int>& m_percent;
-};
+// Over items of its own, in the colour scheme.
+using CPercentColumnsList = CPercentColumns<CColorListCtrl>;
+// Over a model.
+using CPercentColumnsView = CPercentColumns<QTreeView>;
 
 // Replaces the list's rows; texts are Windows-1252.
 template <std::size_t N>

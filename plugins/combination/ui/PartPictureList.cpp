@@ -23,20 +23,32 @@ CPartPictureList::CPartPictureList(const CKatalog& katalog, const platform::Stri
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-void CPartPictureList::SetUp()
+void CPartPictureList::resizeEvent(QResizeEvent* event)
 {
-    m_side = combination::ThumbnailSide(width(), style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    QListWidget::resizeEvent(event);
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int side = combination::ThumbnailSide(width(), scrollBar);
+    if (side == m_side)
+        return;
+    m_side = side;
     setIconSize(QSize(m_side, m_side));
-    setGridSize(QSize(width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2 * frameWidth(),
-                      m_side + PartPictureLabelGap));
+    setGridSize(QSize(width() - scrollBar - 2 * frameWidth(), m_side + PartPictureLabelGap));
+    Fill();
 }
 
 void CPartPictureList::FillPictureList(const std::vector<std::string>& keys)
 {
+    m_keys = keys;
+    if (m_side > 0)
+        Fill();
+}
+
+void CPartPictureList::Fill()
+{
     setUpdatesEnabled(false);
     clear();
     const QString placeholder = QString::fromStdString(m_katalog.GetPlaceholderPath().string());
-    for (const PartPicture& picture : CollectPartPictures(m_katalog, m_strings, keys)) {
+    for (const PartPicture& picture : CollectPartPictures(m_katalog, m_strings, m_keys)) {
         QImage image = DecodeCatalogPicture(picture.Bytes, picture.Type);
         const bool placeholderShown = image.isNull();
         if (placeholderShown)

@@ -1,14 +1,14 @@
 #include "plugins/combination/ui/PictureStatic.h"
 
+#include "plugins/combination/ui/KeepPlace.h"
+
 #include <QPainter>
 
 namespace combination {
 
 CPictureStatic::CPictureStatic(QWidget* parent) : QWidget(parent)
 {
-    QSizePolicy policy = sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    setSizePolicy(policy);
+    KeepPlaceWhenHidden(*this);
 }
 
 void CPictureStatic::Hide()

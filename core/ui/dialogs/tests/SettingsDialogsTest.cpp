@@ -138,7 +138,7 @@ TEST_F(PriceDialogTest, FactorWithACommaIsTakenAndTextThatIsNoNumberRefused)
         Control<QLineEdit>(dialog, c.edit)->setText(QString::fromLatin1(c.text));
         Control<QPushButton>(dialog, c.button)->click();
         ASSERT_EQ(1u, messages.Shown().size()) << c.edit;
-        EXPECT_EQ("Bitte im Feld '" + std::string(c.name) + "' eine Zahl wie 12,50 eingeben.",
+        EXPECT_EQ("Bitte im Feld '" + std::string(c.name) + "' eine Zahl wie 12.50 eingeben.",
                   messages.Shown()[0].text);
         EXPECT_EQ(Control<QLineEdit>(dialog, c.edit), dialog.focusWidget()) << c.edit;
         EXPECT_TRUE(dialog.isVisible()) << c.edit;

@@ -110,7 +110,7 @@ TEST(DlgBlatt, OkTakesSizesZoomAndFontAndARefusedFieldKeepsItOpen)
     Click(dialog, "IDOK");
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_EQ(1u, messages.Shown().size());
-    EXPECT_EQ("Bitte im Feld 'Zoomfaktor' eine Zahl wie 12,50 eingeben.", messages.Shown()[0].text);
+    EXPECT_EQ("Bitte im Feld 'Zoomfaktor' eine Zahl wie 12.50 eingeben.", messages.Shown()[0].text);
 
     Control<QLineEdit>(dialog, "Edit1010")->setText(QStringLiteral("148"));
     Control<QLineEdit>(dialog, "Edit1009")->setText(QStringLiteral("210"));

@@ -110,3 +110,72 @@ TEST_F(KombinationDialogsTest, ThreeGangCombinationIsBuiltAndSaved)
     EXPECT_EQ(defaults.Gangs, 3);
     EXPECT_TRUE(messages.Shown().empty());
 }
+
+TEST_F(KombinationDialogsTest, TheTotalLineMovesNoBoxOfTheDeviceDialog)
+{
+    script.Then([&](QDialog& main) {
+        Choose(*Find<QComboBox>(main, "Combo1008"), QStringLiteral("1-fach"));
+        ClickAt(*Find<CDrawingView>(main, "Drawing"), Insert(1).x(), Insert(1).y());
+        Click(main, "Button2");
+    });
+    script.Then([&](QDialog& geraet) {
+        // Where the tree, the extras and the texts stand once the dialog has laid itself out again.
+        const auto boxes = [&geraet] {
+            QApplication::processEvents();
+            std::vector<std::string> rects;
+            for (const char* name : {"Tree1013", "List1023", "List1030"}) {
+                const QWidget& box = *Find<QWidget>(geraet, name);
+                const QPoint at = box.mapTo(&geraet, QPoint());
+                rects.push_back(QStringLiteral("%1 at %2,%3 size %4x%5")
+                                    .arg(QLatin1String(name))
+                                    .arg(at.x())
+                                    .arg(at.y())
+                                    .arg(box.width())
+                                    .arg(box.height())
+                                    .toStdString());
+            }
+            return rects;
+        };
+        const QLabel& total = *Find<QLabel>(geraet, "Static1140");
+        const std::vector<std::string> withoutTotal = boxes();
+        EXPECT_FALSE(total.isVisible());
+
+        ChooseDevice(geraet, QStringLiteral("Schalter"));
+        EXPECT_TRUE(total.isVisible());
+        EXPECT_EQ(boxes(), withoutTotal);
+        SaveScreenshot(geraet, "geraet_mit_gesamtpreis");
+
+        PriceMode() = 0; // no prices shown: a valid choice without the total
+        Tick(*Find<QListWidget>(geraet, "List1023"), QStringLiteral("beleuchtet"));
+        EXPECT_TRUE(Find<QPushButton>(geraet, "Button1006")->isEnabled());
+        EXPECT_FALSE(total.isVisible());
+        EXPECT_EQ(boxes(), withoutTotal);
+        SaveScreenshot(geraet, "geraet_ohne_gesamtpreis");
+        Click(geraet, "Button2");
+    });
+    ASSERT_TRUE(dialogs.RunMainDialog({}));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(script.Unscripted(), 0);
+}
+
+TEST_F(KombinationDialogsTest, PartPicturesFillTheirListAtTheDialogsSizeAndAfterAResize)
+{
+    script.Then([&](QDialog& main) {
+        Choose(*Find<QComboBox>(main, "Combo1008"), QStringLiteral("1-fach"));
+        ClickAt(*Find<CDrawingView>(main, "Drawing"), Insert(1).x(), Insert(1).y());
+        Click(main, "Button2");
+    });
+    script.Then([&](QDialog& geraet) {
+        ChooseDevice(geraet, QStringLiteral("Schalter"), {QStringLiteral("beleuchtet")});
+        const QListWidget& pictures = *Find<QListWidget>(geraet, "List9070");
+        ASSERT_EQ(pictures.count(), 3);
+        EXPECT_EQ(ShownThumbnails(pictures), ThumbnailsForWidth(pictures));
+        SaveScreenshot(geraet, "geraet_teilebilder");
+        geraet.resize(geraet.width() + 160, geraet.height() + 120);
+        QApplication::processEvents();
+        EXPECT_EQ(ShownThumbnails(pictures), ThumbnailsForWidth(pictures));
+        Click(geraet, "Button2");
+    });
+    ASSERT_TRUE(dialogs.RunMainDialog({}));
+    EXPECT_TRUE(script.Done());
+}

@@ -19,8 +19,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTreeView>
+
+#include <functional>
 
 using namespace combination;
 using namespace uidriver;
@@ -123,6 +126,71 @@ TEST_F(SinglePartDialogsTest, ASinglePartIsFoundBySearchAndSaved)
     ASSERT_EQ(saved.Units.size(), 1u);
     EXPECT_EQ(saved.Units[0].ArticleNr, "OX 2001 00");
     EXPECT_EQ(saved.Common.Amount, 3);
+}
+
+TEST_F(SinglePartDialogsTest, EveryWayOfChoosingAFolderFillsItsArticleList)
+{
+    script.Then([&](QDialog& main) {
+        QWidget& page = *Find<QTabWidget>(main, "Tab9000")->currentWidget();
+        QTreeWidget& tree = *Find<QTreeWidget>(page, "Tree9035");
+        const QAbstractItemModel& list = *Find<QTreeView>(page, "List9005")->model();
+        // The article numbers that the folder's list shows.
+        const auto listed = [&] {
+            QStringList numbers;
+            for (int row = 0; row < list.rowCount(); ++row)
+                numbers << list.index(row, 0).data().toString();
+            return numbers;
+        };
+        const auto key = [&](Qt::Key pressed) { return [&tree, pressed] { QTest::keyClick(&tree, pressed); }; };
+        const auto click = [&](const char* folder) {
+            return [&tree, folder] { ClickTreeItem(tree, QString::fromUtf8(folder)); };
+        };
+        const auto doubleClick = [&](const char* folder) {
+            return [&tree, folder] { DoubleClickTreeItem(tree, QString::fromUtf8(folder)); };
+        };
+        struct Step {
+            const char* what;
+            std::function<void()> act;
+            const char* colour; // the colour code, third word of every listed article; none: a folder without parts
+        };
+        const std::vector<Step> steps = {
+            {"double click opens a folder without parts", doubleClick("Linea"), nullptr},
+            {"click", click("reinweiß"), "RW"},
+            {"double click", doubleClick("alu"), "AL"},
+            {"arrow down", key(Qt::Key_Down), "AN"},
+            {"arrow up", key(Qt::Key_Up), "AL"},
+            {"click back", click("reinweiß"), "RW"},
+            {"click on a folder without parts", click("Linea"), nullptr},
+            {"three clicks", [&] { doubleClick("anthrazit")(); click("anthrazit")(); }, "AN"},
+        };
+        for (const Step& step : steps) {
+            step.act();
+            const QStringList numbers = listed();
+            if (step.colour == nullptr) {
+                EXPECT_TRUE(numbers.isEmpty()) << step.what;
+                continue;
+            }
+            EXPECT_FALSE(numbers.isEmpty()) << step.what;
+            for (const QString& number : numbers)
+                EXPECT_EQ(number.section(' ', 2, 2), QLatin1String(step.colour)) << step.what << ": " << number.toStdString();
+        }
+        // A folder with more articles than the list shows: the scroll bar takes its room from the description.
+        ClickTreeItem(tree, QStringLiteral("alu"));
+        QTreeView& view = *Find<QTreeView>(page, "List9005");
+        ASSERT_TRUE(view.verticalScrollBar()->isVisible());
+        int total = 0;
+        for (int column = 0; column < list.columnCount(); ++column)
+            total += view.columnWidth(column);
+        EXPECT_LE(total, view.viewport()->width());
+        const int price = list.columnCount() - 1;
+        EXPECT_GE(view.columnWidth(price), static_cast<const QAbstractItemView&>(view).sizeHintForColumn(price));
+        SaveScreenshot(main, "einzelteile_ordner_maus");
+        Click(page, "Button2");
+    });
+    MainDialogRequest singleParts;
+    singleParts.InitialPage = MainDialogPage::Einzelteile;
+    ASSERT_TRUE(dialogs.RunMainDialog(singleParts));
+    EXPECT_TRUE(script.Done());
 }
 
 TEST_F(SinglePartDialogsTest, TheInternalPriceListIsExportedFromTheSettingsPage)
@@ -236,7 +304,13 @@ TEST_F(SinglePartDialogsTest, PricesAndPartsOfTheCombinationAreListed)
         for (int i = 0; i < list->topLevelItemCount(); ++i)
             numbers << list->topLevelItem(i)->text(1);
         EXPECT_TRUE(numbers.contains(QStringLiteral("OX 2001 00")));
+        const QListWidget& pictures = *Find<QListWidget>(teile, "List9070");
+        EXPECT_EQ(pictures.count(), list->topLevelItemCount());
+        EXPECT_EQ(ShownThumbnails(pictures), ThumbnailsForWidth(pictures));
         SaveScreenshot(teile, "einzelteile_dialog");
+        teile.resize(teile.width() + 100, teile.height() + 100);
+        QApplication::processEvents();
+        EXPECT_EQ(ShownThumbnails(pictures), ThumbnailsForWidth(pictures));
         Click(teile, "Button2");
     });
     ASSERT_TRUE(dialogs.RunMainDialog({}));

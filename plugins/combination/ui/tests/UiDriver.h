@@ -1,12 +1,15 @@
 #pragma once
 
 #include "plugins/combination/pages/DialogUnits.h"
+#include "plugins/combination/pages/PartPictures.h"
 #include "plugins/combination/ui/DrawingView.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -52,6 +55,31 @@ inline void SelectTreeItem(QTreeWidget& tree, const QString& label)
     tree.setCurrentItem(found.front());
 }
 
+// The middle of a tree item's rectangle, found by its label and scrolled into view, for the mouse.
+inline QPoint TreeItemPoint(QTreeWidget& tree, const QString& label)
+{
+    const QList<QTreeWidgetItem*> found = tree.findItems(label, Qt::MatchExactly | Qt::MatchRecursive);
+    EXPECT_FALSE(found.isEmpty()) << label.toStdString();
+    if (found.isEmpty())
+        return {};
+    tree.scrollToItem(found.front());
+    return tree.visualItemRect(found.front()).center();
+}
+
+inline void ClickTreeItem(QTreeWidget& tree, const QString& label)
+{
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, TreeItemPoint(tree, label));
+}
+
+// A double click arrives as a click followed by a second press that is a double click.
+inline void DoubleClickTreeItem(QTreeWidget& tree, const QString& label)
+{
+    const QPoint at = TreeItemPoint(tree, label);
+    QTest::mouseClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(tree.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
 inline void Tick(QListWidget& list, const QString& text)
 {
     const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
@@ -65,6 +93,30 @@ inline QStringList Texts(const QListWidget& list)
     for (int i = 0; i < list.count(); ++i)
         texts << list.item(i)->text();
     return texts;
+}
+
+// The part picture list as shown: its thumbnails' side, the size of each picture and the distance from each
+// picture to the next.
+inline std::vector<int> ShownThumbnails(const QListWidget& list)
+{
+    std::vector<int> sizes = {list.iconSize().width()};
+    for (int i = 0; i < list.count(); ++i)
+        sizes.push_back(list.item(i)->icon().actualSize(QSize(500, 500)).width());
+    for (int i = 1; i < list.count(); ++i)
+        sizes.push_back(list.visualItemRect(list.item(i)).center().y() -
+                        list.visualItemRect(list.item(i - 1)).center().y());
+    return sizes;
+}
+
+// The same as the list's width asks for it.
+inline std::vector<int> ThumbnailsForWidth(const QListWidget& list)
+{
+    const int side =
+        combination::ThumbnailSide(list.width(), list.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    std::vector<int> sizes(static_cast<std::size_t>(list.count()) + 1, side);
+    for (int i = 1; i < list.count(); ++i)
+        sizes.push_back(side + combination::PartPictureLabelGap);
+    return sizes;
 }
 
 } // namespace uidriver

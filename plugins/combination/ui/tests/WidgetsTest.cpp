@@ -15,12 +15,15 @@
 #include "plugins/combination/ui/DlgTab.h"
 #include "plugins/combination/ui/PartPictureList.h"
 #include "plugins/combination/ui/PictureStatic.h"
+#include "plugins/combination/ui/tests/UiDriver.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QPointer>
 
 using namespace combination;
+using namespace uidriver;
 
 TEST(DlgTabTest, EnterDoesNothingEscapeClosesAndPagesGoFirst)
 {
@@ -138,12 +141,31 @@ TEST_F(CatalogFolderTest, PictureIsDrawnFittedAndAnUnreadableOneHidesTheControl)
     EXPECT_TRUE(picture.Picture().HasPicture()); // kept for a later show
 }
 
+TEST_F(CatalogFolderTest, ThumbnailsTakeTheirSideFromTheListsLaidOutWidth)
+{
+    QWidget dialog;
+    auto* list = new CPartPictureList(katalog, strings, &dialog);
+    auto* layout = new QHBoxLayout(&dialog);
+    layout->addWidget(new QWidget(&dialog), 1);
+    layout->addWidget(list);
+    list->FillPictureList({"W-101", "E-101", "T-111"}); // before the list has its width
+    for (const int width : {150, 210}) {
+        list->setFixedWidth(width);
+        dialog.resize(600, 500);
+        dialog.show();
+        QApplication::processEvents();
+        ASSERT_EQ(list->width(), width);
+        EXPECT_EQ(ShownThumbnails(*list), ThumbnailsForWidth(*list)) << width;
+    }
+    EXPECT_EQ(list->count(), 3);
+}
+
 TEST_F(CatalogFolderTest, PartPicturesShowThumbnailsWithTheirNotes)
 {
     CPartPictureList list(katalog, strings);
     list.setFixedWidth(150);
     list.resize(150, 400);
-    list.SetUp();
+    list.show(); // the thumbnails' side follows the width the list is shown with
     EXPECT_GT(list.ThumbnailSide(), 80);
     list.FillPictureList({"W-101", "E-101", "T-111"});
     ASSERT_EQ(list.count(), 3);

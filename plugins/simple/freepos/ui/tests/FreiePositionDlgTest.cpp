@@ -92,7 +92,7 @@ TEST_F(FreiePositionDlgTest, TextThatIsNoNumberIsRefusedNamingItsField)
         EXPECT_TRUE(dialog.isVisible()) << c.field;
         ASSERT_EQ(messages.Shown().size(), 1u) << c.field;
         EXPECT_EQ(messages.Shown()[0].text,
-                  "Bitte im Feld '" + std::string(c.name) + "' eine Zahl wie 12,50 eingeben.");
+                  "Bitte im Feld '" + std::string(c.name) + "' eine Zahl wie 12.50 eingeben.");
         EXPECT_EQ(dialog.focusWidget(), Child<QLineEdit>(dialog, c.field)) << c.field;
         EXPECT_EQ(Child<QLineEdit>(dialog, c.field)->selectedText(), QString::fromUtf8(c.text));
     }
