@@ -1,4 +1,4 @@
-#include "platform/QtTranslations.h"
+#include "platform/QtGermanApplication.h"
 
 #include <QApplication>
 
@@ -13,8 +13,7 @@ class QtApplicationEnvironment : public testing::Environment {
 public:
     void SetUp() override
     {
-        m_application = std::make_unique<QApplication>(m_argc, m_argv);
-        platform::LoadGermanQtTranslations();
+        m_application = platform::MakeGermanApplication(m_argc, m_argv);
     }
     void TearDown() override { m_application.reset(); }
 
