@@ -10,7 +10,6 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QLocale>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -58,7 +57,6 @@ TEST(QtGermanApplication, QtsOwnLocaleIsGermanWhileStoredNumbersKeepTheirForm)
 // places beside it show their whole names.
 TEST(QtGermanApplication, FileDialogsShowGermanDatesAndSizesUncut)
 {
-    QStandardPaths::setTestModeEnabled(true);
     // The places list as narrow as an earlier use may have left it.
     QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
     QSettings(QSettings::UserScope, QStringLiteral("QtProject")).setValue(QStringLiteral("FileDialog/sidebarWidth"), 40);

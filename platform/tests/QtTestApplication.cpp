@@ -1,6 +1,7 @@
 #include "platform/QtGermanApplication.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@ class QtApplicationEnvironment : public testing::Environment {
 public:
     void SetUp() override
     {
+        // Dialog states that Qt keeps (file dialogs) go to the test folder, not to the user's settings.
+        QStandardPaths::setTestModeEnabled(true);
         m_application = platform::MakeGermanApplication(m_argc, m_argv);
     }
     void TearDown() override { m_application.reset(); }
