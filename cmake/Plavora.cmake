@@ -17,8 +17,8 @@ function(plavora_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# Without PLAVORA_TESTS the tests, benchmarks and fuzz targets are still defined, so that folders can name them,
-# but the build leaves them out.
+# Without PLAVORA_TESTS the tests and benchmarks are still defined, so that folders can name them in their
+# dependencies, but the build leaves them out (the fuzz targets are not added at all).
 function(plavora_add_check_executable name)
   if(PLAVORA_TESTS)
     add_executable(${name} ${ARGN})
