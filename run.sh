@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and starts the main program on the default program folder.
+# Installs what is missing, builds the program folder alone (no tests) and starts the main program on it.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLAVORA_TESTS=OFF
 cmake --build build -j"$(nproc)"
 exec build/program/PlavoraExe "$@"

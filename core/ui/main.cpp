@@ -1,16 +1,15 @@
 #include "core/ui/PlavoraExeApp.h"
 #include "core/ui/StandardDialogs.h"
 #include "platform/Module.h"
-#include "platform/QtTranslations.h"
+#include "platform/QtGermanApplication.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    const auto application = platform::MakeGermanApplication(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
-    platform::LoadGermanQtTranslations();
 
     const std::filesystem::path program = platform::ExecutablePath();
     StandardDialogs dialogs;

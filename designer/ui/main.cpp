@@ -1,17 +1,16 @@
 #include "designer/ui/LayoutorApp.h"
 #include "designer/ui/ShellFileDialogs.h"
 #include "designer/ui/dialogs/QtDesignerDialogs.h"
-#include "platform/QtTranslations.h"
+#include "platform/QtGermanApplication.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    const auto application = platform::MakeGermanApplication(argc, argv);
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setApplicationName(QStringLiteral("Layoutor"));
-    platform::LoadGermanQtTranslations();
 
     QtDesignerDialogs dialogs;
     QtShellFileDialogs fileDialogs;

@@ -77,10 +77,23 @@ DeviceRect CPrintJob::WorkArea(PrintSurface& surface, int page) const
     return units.Rect(page == 1 ? m_template.WorkAreaSite1 : m_template.WorkAreaSite2);
 }
 
-bool CPrintJob::Begin(PrintSurface& surface)
+bool CPrintJob::BuildRows()
+{
+    m_sums.clear();
+    double total = 0.0;
+    if (!BuildFormRows(m_builder, m_form, m_template.UsesSourcePosNr, m_rows, total, nullptr, &m_sums))
+        return false;
+    MergePriceGroupSums(m_sums, m_form.EndPGSumWithTax);
+    const PrintTotals totals = TotalsOf(total, m_form.PriceMode, m_sources.Discounts.Tax);
+    m_data.NetTotal = totals.Net;
+    m_data.VatTotal = totals.Vat;
+    m_data.GrossTotal = totals.Gross;
+    return true;
+}
+
+void CPrintJob::Begin(PrintSurface& surface)
 {
     m_closingRows.clear();
-    m_sums.clear();
     m_sumWidths.clear();
     m_pageCount = 0;
 
@@ -91,15 +104,6 @@ bool CPrintJob::Begin(PrintSurface& surface)
     if (m_template.Fonts.empty())
         surface.AddFont(LogFont{}, units.FontHeight(LogFont{}.lfHeight));
     surface.SelectFont(0);
-
-    double total = 0.0;
-    if (!BuildFormRows(m_builder, m_form, m_template.UsesSourcePosNr, m_rows, total, nullptr, &m_sums))
-        return false;
-    MergePriceGroupSums(m_sums, m_form.EndPGSumWithTax);
-    const PrintTotals totals = TotalsOf(total, m_form.PriceMode, m_sources.Discounts.Tax);
-    m_data.NetTotal = totals.Net;
-    m_data.VatTotal = totals.Vat;
-    m_data.GrossTotal = totals.Gross;
 
     Layout layout{*this, surface, 1, WorkArea(surface, 1)};
     layout.Measure(KeyRow(TemplateRowKey::ColumnHeader));
@@ -153,7 +157,6 @@ bool CPrintJob::Begin(PrintSurface& surface)
         }
     }
     m_pageCount = layout.page;
-    return true;
 }
 
 void CPrintJob::PrintPage(PrintSurface& surface, int page)

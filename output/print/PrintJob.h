@@ -21,10 +21,10 @@ struct PrintTotals {
 };
 PrintTotals TotalsOf(double total, int priceMode, double vatPercent);
 
-// One print of a project through a form and its template: Begin lays the rows out on pages (the column-header
-// row heading every page, net, VAT and gross kept together, then the closing text and the discount-group sums),
-// PrintPage draws one page with its page fields, End frees the device fonts. Preview and printing run the same
-// code on different surfaces.
+// One print of a project through a form and its template: BuildRows builds the rows and sums once, Begin lays
+// them out on pages of a surface (the column-header row heading every page, net, VAT and gross kept together,
+// then the closing text and the discount-group sums), PrintPage draws one page with its page fields, End frees
+// the device fonts. Preview and printing run the same code on different surfaces.
 class CPrintJob {
 public:
     // The form as chosen for this print (document title and price mode as edited) and the date text. The template,
@@ -32,10 +32,12 @@ public:
     CPrintJob(const CPrintTemplate& printTemplate, const CPrintDataBuilder& builder, const PlaceholderSources& sources,
               const TemplateEntry& form, std::string dateText);
 
-    // Makes the device fonts (10-point Arial when the template has none), builds the rows and sums, works out the
-    // totals and gives every row and sum its page. False when the rows could not be built completely (the
-    // builder has said why): nothing is printed then.
-    bool Begin(PrintSurface& surface);
+    // Builds the rows and sums and works out the totals. False when the rows could not be built completely (the
+    // builder has said why): nothing may be printed then, so no device is opened before this has succeeded.
+    bool BuildRows();
+    // Makes the device fonts (10-point Arial when the template has none) and gives every row and sum its page;
+    // after BuildRows, again for every surface the rows are laid out on.
+    void Begin(PrintSurface& surface);
     // The number of pages; valid after Begin.
     int PageCount() const { return m_pageCount; }
     // Draws page n (from 1).

@@ -18,14 +18,18 @@
 
 bool PrintJobOnDevice(CPrintJob& job, QPagedPaintDevice& device, int fromPage, int toPage)
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        return false;
-    QtPrintSurface surface(painter);
-    if (!job.Begin(surface))
-        return false;
+    // Laid out before the device is opened: opening it starts a job that gives at least one sheet, so a page
+    // range without a page of this print starts none.
+    QtPrintSurface surface(device);
+    job.Begin(surface);
     const int first = fromPage > 0 ? fromPage : 1;
     const int last = toPage > 0 ? std::min(toPage, job.PageCount()) : job.PageCount();
+    QPainter painter;
+    if (first > last || !painter.begin(&device)) {
+        job.End(surface);
+        return false;
+    }
+    surface.PaintWith(painter);
     for (int page = first; page <= last; ++page) {
         if (page > first)
             device.newPage();
@@ -60,6 +64,16 @@ void ProjectPrinter::Print(const ExportSource& source, ProjectDialogs::PrintMode
     const PlaceholderSources sources{source.Settings, source.Project, source.Discounts};
     CPrintJob job(source.Template, builder, sources, choice.ChosenForm(), choice.DateText());
     m_printer.setFullPage(true);
+    if (mode == ProjectDialogs::PrintMode::WithDialog) {
+        QPrintDialog dialog(&m_printer, parent);
+        dialog.setMinMax(1, 9999);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    // Rows that cannot be built completely (a position in error in a single-part form) print nothing: no
+    // sheet reaches the printer and no preview opens.
+    if (!job.BuildRows())
+        return;
     switch (mode) {
     case ProjectDialogs::PrintMode::Preview: {
         QPrintPreviewDialog preview(&m_printer, parent);
@@ -69,14 +83,9 @@ void ProjectPrinter::Print(const ExportSource& source, ProjectDialogs::PrintMode
         preview.exec();
         break;
     }
-    case ProjectDialogs::PrintMode::WithDialog: {
-        QPrintDialog dialog(&m_printer, parent);
-        dialog.setMinMax(1, 9999);
-        if (dialog.exec() != QDialog::Accepted)
-            return;
+    case ProjectDialogs::PrintMode::WithDialog:
         PrintJobOnDevice(job, m_printer, m_printer.fromPage(), m_printer.toPage());
         break;
-    }
     case ProjectDialogs::PrintMode::Direct:
         PrintJobOnDevice(job, m_printer);
         break;

@@ -11,8 +11,9 @@ class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 
-// Draws the pages fromPage to toPage (0 and 0: every page) of a print job on a printer, the preview's printer
-// or a PDF writer, whose painting starts at the corner of the sheet. False when the job could not begin.
+// Draws the pages fromPage to toPage (0 and 0: every page) of a print job whose rows are built on a printer, the
+// preview's printer or a PDF writer, whose painting starts at the corner of the sheet. False, with the device
+// never opened, when the range holds no page of the job; false too when the device cannot be opened.
 bool PrintJobOnDevice(CPrintJob& job, QPagedPaintDevice& device, int fromPage = 0, int toPage = 0);
 
 // Prints a project as the framework's print commands do: the form selection (dialog 150), the form's template

@@ -22,9 +22,16 @@ int TextFlags(bool wordBreak)
 
 } // namespace
 
-QtPrintSurface::QtPrintSurface(QPainter& painter)
-    : m_painter(painter), m_dpiX(painter.device()->logicalDpiX()), m_dpiY(painter.device()->logicalDpiY())
+QtPrintSurface::QtPrintSurface(QPaintDevice& device)
+    : m_device(device), m_dpiX(device.logicalDpiX()), m_dpiY(device.logicalDpiY())
 {
+}
+
+void QtPrintSurface::PaintWith(QPainter& painter)
+{
+    m_painter = &painter;
+    if (m_selected < m_fonts.size())
+        m_painter->setFont(m_fonts[m_selected]);
 }
 
 void QtPrintSurface::AddFont(const LogFont& font, int pixelHeight)
@@ -43,7 +50,8 @@ void QtPrintSurface::SelectFont(std::size_t index)
     if (index >= m_fonts.size())
         return;
     m_selected = index;
-    m_painter.setFont(m_fonts[index]);
+    if (m_painter)
+        m_painter->setFont(m_fonts[index]);
 }
 
 void QtPrintSurface::ClearFonts()
@@ -54,7 +62,7 @@ void QtPrintSurface::ClearFonts()
 
 TextExtent QtPrintSurface::MeasureText(std::string_view text, int width, bool wordBreak)
 {
-    const QFontMetrics metrics(m_painter.font(), m_painter.device());
+    const QFontMetrics metrics(m_selected < m_fonts.size() ? m_fonts[m_selected] : QFont(), &m_device);
     if (text.empty())
         return {0, metrics.height()};
     const int room = wordBreak ? std::max(width, 1) : INT_MAX / 4;
@@ -68,16 +76,16 @@ void QtPrintSurface::DrawText(std::string_view text, const DeviceRect& rect, Tex
     const int height = MeasureText(text, rect.Width(), wordBreak).Height;
     const int flags = (TextFlags(wordBreak) & ~Qt::AlignLeft) | Qt::TextDontClip |
                       (align == TextAlign::Right ? Qt::AlignRight : Qt::AlignLeft);
-    m_painter.drawText(QRect(rect.Left, rect.Top, std::max(rect.Width(), 1), std::max(height, 1)), flags,
+    m_painter->drawText(QRect(rect.Left, rect.Top, std::max(rect.Width(), 1), std::max(height, 1)), flags,
                        platform::FromAnsi(text));
 }
 
 void QtPrintSurface::DrawLine(int left, int right, int y, int penWidth)
 {
-    const QPen previous = m_painter.pen();
-    m_painter.setPen(QPen(Qt::black, std::max(penWidth, 1), Qt::SolidLine, Qt::FlatCap));
-    m_painter.drawLine(left, y, right, y);
-    m_painter.setPen(previous);
+    const QPen previous = m_painter->pen();
+    m_painter->setPen(QPen(Qt::black, std::max(penWidth, 1), Qt::SolidLine, Qt::FlatCap));
+    m_painter->drawLine(left, y, right, y);
+    m_painter->setPen(previous);
 }
 
 void QtPrintSurface::DrawPicture(const std::string& path, const DeviceRect& rect)
@@ -91,5 +99,5 @@ void QtPrintSurface::DrawPicture(const std::string& path, const DeviceRect& rect
     QImage flat(picture.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);
     QPainter(&flat).drawImage(0, 0, picture);
-    m_painter.drawImage(QRect(rect.Left, rect.Top, rect.Width(), rect.Bottom - rect.Top), flat);
+    m_painter->drawImage(QRect(rect.Left, rect.Top, rect.Width(), rect.Bottom - rect.Top), flat);
 }

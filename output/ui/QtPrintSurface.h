@@ -6,12 +6,18 @@
 
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 
-// Draws print pages with a QPainter on a printer, the preview or a PDF writer, in device pixels.
+// Print pages on a printer, the preview or a PDF writer, in device pixels. Texts are measured with the device's
+// metrics before the device is opened, so that a print is laid out before a job starts; drawing needs a painter
+// that is active on the device.
 class QtPrintSurface : public PrintSurface {
 public:
-    explicit QtPrintSurface(QPainter& painter);
+    explicit QtPrintSurface(QPaintDevice& device);
+
+    // Draws from now on with the painter (active on the surface's device), in the selected font.
+    void PaintWith(QPainter& painter);
 
     int PixelsPerInchX() const override { return m_dpiX; }
     int PixelsPerInchY() const override { return m_dpiY; }
@@ -25,7 +31,8 @@ public:
     void DrawPicture(const std::string& path, const DeviceRect& rect) override;
 
 private:
-    QPainter& m_painter;
+    QPaintDevice& m_device;
+    QPainter* m_painter = nullptr;
     int m_dpiX;
     int m_dpiY;
     std::vector<QFont> m_fonts;

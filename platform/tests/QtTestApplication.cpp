@@ -1,6 +1,7 @@
-#include "platform/QtTranslations.h"
+#include "platform/QtGermanApplication.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,9 @@ class QtApplicationEnvironment : public testing::Environment {
 public:
     void SetUp() override
     {
-        m_application = std::make_unique<QApplication>(m_argc, m_argv);
-        platform::LoadGermanQtTranslations();
+        // Dialog states that Qt keeps (file dialogs) go to the test folder, not to the user's settings.
+        QStandardPaths::setTestModeEnabled(true);
+        m_application = platform::MakeGermanApplication(m_argc, m_argv);
     }
     void TearDown() override { m_application.reset(); }
 

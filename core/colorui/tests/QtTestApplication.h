@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/QtTranslations.h"
+#include "platform/QtGermanApplication.h"
 
 #include <QApplication>
 #include <QImage>
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 
 // One QApplication (offscreen platform, Fusion style, Qt's texts in German) for all tests of an executable.
 class QtTestApplication : public ::testing::Environment {
@@ -20,14 +21,13 @@ public:
         static int argc = 1;
         static char name[] = "test";
         static char* argv[] = {name, nullptr};
-        m_application = new QApplication(argc, argv);
+        m_application = platform::MakeGermanApplication(argc, argv);
         QApplication::setStyle(QStyleFactory::create("Fusion"));
-        platform::LoadGermanQtTranslations();
     }
-    void TearDown() override { delete m_application; }
+    void TearDown() override { m_application.reset(); }
 
 private:
-    QApplication* m_application = nullptr;
+    std::unique_ptr<QApplication> m_application;
 };
 
 inline ::testing::Environment* const kQtTestApplication =

@@ -14,6 +14,7 @@ void LayOutAndPaginate(benchmark::State& state)
     FakeSurface surface;
     for (auto _ : state) {
         CPrintJob job(setup.printTemplate, builder, setup.sources, setup.form, "01.02.2024");
+        job.BuildRows();
         job.Begin(surface);
         benchmark::DoNotOptimize(job.PageCount());
     }

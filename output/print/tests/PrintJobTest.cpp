@@ -116,7 +116,8 @@ TEST_F(PrintJobTest, RowsFillPagesUnderTheHeaderAndTheTotalsStayTogether)
     AddFreePositions(5);
     form.EndNetto = form.EndTax = form.EndBrutto = true;
     CPrintJob job(printTemplate, builder, sources, form, "01.02.2024");
-    ASSERT_TRUE(job.Begin(surface));
+    ASSERT_TRUE(job.BuildRows());
+    job.Begin(surface);
     EXPECT_EQ((std::vector<int>{1, 1, 1, 2, 2}), RowPages(job));
     // Net and VAT would still fit on page 2, gross would not: all three move to page 3.
     ASSERT_EQ(3u, job.ClosingRows().size());
@@ -148,7 +149,8 @@ TEST_F(PrintJobTest, WordsWiderThanTheirColumnsPrintAsHashesAndLongTextsWrap)
     AddFreePositions(1);
     printTemplate.Rows[1].Lines.push_back({0, 3, 50, 3});
     CPrintJob job(printTemplate, builder, sources, form, "");
-    ASSERT_TRUE(job.Begin(surface));
+    ASSERT_TRUE(job.BuildRows());
+    job.Begin(surface);
     EXPECT_EQ((std::vector<int>{1, 1, 2}), RowPages(job));
     const Texts drawn = Page(job, 1);
     EXPECT_EQ("###", drawn[4]);
@@ -169,7 +171,8 @@ TEST_F(PrintJobTest, ElementsWithUnknownColumnsOrFontsAreSkippedOrUseTheFirstFon
                                    {2, 2, 0, 1, "fett"}};
     printTemplate.Rows[1].Lines = {{0, 4, 0, 1}};
     CPrintJob job(printTemplate, builder, sources, form, "");
-    ASSERT_TRUE(job.Begin(surface));
+    ASSERT_TRUE(job.BuildRows());
+    job.Begin(surface);
     EXPECT_EQ((Texts{"Pos", "Text", "Preis", "Frei 1", "fett"}), Page(job, 1));
     EXPECT_EQ(0u, surface.texts[3].font);
     EXPECT_EQ(1u, surface.texts[4].font);
@@ -181,7 +184,8 @@ TEST_F(PrintJobTest, WithoutFontsEverythingPrintsIn10PointArial)
     printTemplate.Fonts.clear();
     AddFreePositions(1);
     CPrintJob job(printTemplate, builder, sources, form, "");
-    ASSERT_TRUE(job.Begin(surface));
+    ASSERT_TRUE(job.BuildRows());
+    job.Begin(surface);
     ASSERT_EQ(1u, surface.fonts.size());
     EXPECT_EQ("Arial", surface.fonts[0].first.lfFaceName);
     EXPECT_EQ(10, surface.fonts[0].first.lfHeight);
@@ -194,13 +198,14 @@ TEST_F(PrintJobTest, WithoutTheirRowsTheHeaderAndClosingTextPrintTheGeneralRow)
     printTemplate.Rows.erase(printTemplate.Rows.begin()); // no header row
     form.EndText = true;
     CPrintJob job(printTemplate, builder, sources, form, "");
-    ASSERT_TRUE(job.Begin(surface));
+    ASSERT_TRUE(job.BuildRows());
+    job.Begin(surface);
     EXPECT_EQ((Texts{"", "", "", "1", "Frei 1", "10.00", "", "", ""}), Page(job, 1));
     EXPECT_EQ(840, surface.texts[3].rect.Top);
 
     // Without a general row, a row without its own definition takes no room and prints nothing.
     printTemplate.Rows.erase(printTemplate.Rows.begin());
-    ASSERT_TRUE(job.Begin(surface));
+    job.Begin(surface);
     EXPECT_TRUE(Page(job, 1).empty());
 }
 
@@ -211,7 +216,8 @@ TEST_F(PrintJobTest, DiscountGroupSumsWithoutTheirRowStandSideBySide)
                                                    Part("Hersteller", "A2", "RG1", 5.0, 1.0)})));
     form.EndPGSum = true;
     CPrintJob job(printTemplate, builder, sources, form, "");
-    ASSERT_TRUE(job.Begin(surface));
+    ASSERT_TRUE(job.BuildRows());
+    job.Begin(surface);
     ASSERT_EQ(2u, job.Sums().size());
     const Texts drawn = Page(job, 1);
     ASSERT_EQ(12u, drawn.size());
@@ -239,7 +245,8 @@ TEST_F(PrintJobTest, PageFieldsShowPageNumbersPicturesAndHashesForWideWords)
     printTemplate.Site1Objects = {{{100, 100, 1900, 150}, 1, 0, "#DOC_TITLE# vom #DATE#", 0}};
     form.DocTitle = "Angebot";
     CPrintJob job(printTemplate, builder, sources, form, "01.02.2024");
-    ASSERT_TRUE(job.Begin(surface));
+    ASSERT_TRUE(job.BuildRows());
+    job.Begin(surface);
     EXPECT_EQ("Angebot vom 01.02.2024", Page(job, 1).front());
     EXPECT_EQ(1u, surface.texts.front().font);
     const Texts page2 = Page(job, 2);
@@ -259,7 +266,7 @@ TEST_F(PrintJobTest, RowsThatCannotBeBuiltCompletelyPrintNothing)
     project.AppendPosition(Blob(broken));
     form.PrintUnitsAsPositions = true;
     CPrintJob job(printTemplate, builder, sources, form, "");
-    EXPECT_FALSE(job.Begin(surface));
+    EXPECT_FALSE(job.BuildRows());
     ASSERT_EQ(1u, messages.Shown().size());
     EXPECT_EQ("Projekt enth\xe4lt Fehler und kann somit keine Einzelteile anzeigen", messages.Shown()[0].text);
 }

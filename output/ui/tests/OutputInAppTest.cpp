@@ -141,6 +141,7 @@ TEST_F(OutputInAppTest, ADemoProjectPrintsThroughTheDemoFormToPdf)
     const CPrintDataBuilder builder(document.ProjectData(), app.DiscountSettings());
     const PlaceholderSources sources{app.ProgramSettings(), document.ProjectData(), app.DiscountSettings()};
     CPrintJob job(document.PrintTemplate(), builder, sources, form, "14.12.2024");
+    ASSERT_TRUE(job.BuildRows());
     const fs::path pdf = folder / "Projekte" / "angebot.pdf";
     {
         QPdfWriter writer(QString::fromStdString(pdf.string()));

@@ -32,6 +32,7 @@ void PrintToPdf(benchmark::State& state)
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         writer.setResolution(600);
         CPrintJob job(setup.printTemplate, builder, setup.sources, setup.form, "01.02.2024");
+        job.BuildRows();
         PrintJobOnDevice(job, writer);
         pages = job.PageCount();
     }

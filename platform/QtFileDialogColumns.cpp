@@ -1,0 +1,59 @@
+#include "platform/QtFileDialogColumns.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTreeView>
+
+namespace platform {
+
+namespace {
+
+// The places on the left ("Computer", the home folder) get the room their names need from the files beside.
+void FitPlaces(QFileDialog& dialog)
+{
+    auto* splitter = dialog.findChild<QSplitter*>();
+    auto* places = splitter ? qobject_cast<QListView*>(splitter->widget(0)) : nullptr;
+    if (!places || splitter->count() < 2)
+        return;
+    places->doItemsLayout();
+    const int missing = places->horizontalScrollBar()->maximum();
+    if (missing <= 0)
+        return;
+    QList<int> sizes = splitter->sizes();
+    sizes[0] += missing;
+    sizes[1] -= missing;
+    splitter->setSizes(sizes);
+}
+
+// Watches the application for file dialogs being shown; owned by the application.
+class FileDialogColumnFitter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
+            for (QTreeView* details : dialog->findChildren<QTreeView*>())
+                details->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+            FitPlaces(*dialog);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void FitFileDialogColumnsToContents(QApplication& application)
+{
+    application.installEventFilter(new FileDialogColumnFitter(&application));
+}
+
+} // namespace platform
