@@ -5,26 +5,29 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QListView>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
 
-// The places on the left ("Computer", the home folder) get the room their names need from the files beside.
+// The places on the left ("Computer", the home folder) never get narrower than their longest name. Measured
+// from the items, not from the view's scroll range: the view may not be laid out yet when the dialog is shown.
 void FitPlaces(QFileDialog& dialog)
 {
     auto* splitter = dialog.findChild<QSplitter*>();
     auto* places = splitter ? qobject_cast<QListView*>(splitter->widget(0)) : nullptr;
     if (!places || splitter->count() < 2)
         return;
-    places->doItemsLayout();
-    const int missing = places->horizontalScrollBar()->maximum();
+    const int needed = places->sizeHintForColumn(0) + 2 * places->frameWidth();
+    places->setMinimumWidth(std::max(places->minimumWidth(), needed));
+    QList<int> sizes = splitter->sizes();
+    const int missing = needed - sizes[0];
     if (missing <= 0)
         return;
-    QList<int> sizes = splitter->sizes();
     sizes[0] += missing;
     sizes[1] -= missing;
     splitter->setSizes(sizes);
