@@ -30,7 +30,7 @@ namespace {
 constexpr int kRoomSize = 25;
 // The positions between title and title sum: K combination or complete device, S catalogue single part,
 // F free position, T text line.
-constexpr std::string_view kPlainRoom = "SFSSTSFSSFSSTSFSSFSSTSF";
+constexpr std::string_view kPlainRoom = "SFTFSFTFSFTFSFTFSFTFSTF";
 constexpr std::string_view kCombinationRoom = "KKSKKFKKKTKKSKKFKKKSKKK";
 static_assert(kPlainRoom.size() == kRoomSize - 2 && kCombinationRoom.size() == kRoomSize - 2);
 
