@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 class CDataBlock;
 
@@ -14,9 +13,19 @@ class CDataBlock;
 //
 // A read that finds fewer bytes than it needs returns false, leaves its target as it was and moves to the
 // end, so a damaged byte form never yields a value half made of old bytes.
+//
+// The memory grows in steps of 1024 bytes, several steps at once as the stream grows, so that a long stream
+// is not copied again on every step; emptying the stream keeps its memory for the next bytes.
 class CMemStream {
 public:
     enum class SeekFrom { Begin, Current, End };
+
+    CMemStream() = default;
+    CMemStream(const CMemStream& other);
+    CMemStream& operator=(const CMemStream& other);
+    CMemStream(CMemStream&& other) noexcept;
+    CMemStream& operator=(CMemStream&& other) noexcept;
+    ~CMemStream();
 
     void WriteByte(int value); // the low byte
     void WriteInt(int value);
@@ -32,7 +41,7 @@ public:
     // Reads up to and including a zero byte; false when the stream ends first (the text then holds the rest).
     bool ReadZeroTerminatedString(std::string& text);
 
-    std::size_t GetLength() const { return m_bytes.size(); }
+    std::size_t GetLength() const { return m_length; }
     // 1 done; 0 when the block cannot be allocated. The position is then at the end.
     int CopyToBlock(CDataBlock& block);
     // Each replaces the contents and rewinds; 1 done.
@@ -49,20 +58,44 @@ public:
     // False, and the position unchanged, when the target would lie before the start.
     bool Seek(std::int64_t offset, SeekFrom from = SeekFrom::Begin);
     void SeekToBegin() { m_position = 0; }
-    void SeekToEnd() { m_position = m_bytes.size(); }
+    void SeekToEnd() { m_position = m_length; }
     std::size_t GetPosition() const { return m_position; }
     void Write(const void* data, std::size_t count);
     // Copies up to count bytes and returns how many it copied.
     std::size_t Read(void* data, std::size_t count);
     // False, moved to the end, when fewer bytes remain.
     bool Skip(std::size_t count);
-    std::size_t Remaining() const { return m_position < m_bytes.size() ? m_bytes.size() - m_position : 0; }
+    std::size_t Remaining() const { return m_position < m_length ? m_length - m_position : 0; }
     // All bytes, for copying them elsewhere; valid until the next write.
-    const unsigned char* GetBuffer() const { return m_bytes.data(); }
+    const unsigned char* GetBuffer() const { return m_bytes; }
 
 private:
-    unsigned char* Reserve(std::size_t count);
+    // The place of count bytes at the position, which moves past them; the stream is lengthened to them
+    // (bytes between the old end and the position become zeros).
+    unsigned char* Reserve(std::size_t count)
+    {
+        const std::size_t end = m_position + count;
+        if (end > m_length) {
+            if (end > m_capacity || m_position > m_length)
+                Lengthen(end);
+            else
+                m_length = end;
+        }
+        unsigned char* target = m_bytes + m_position;
+        m_position = end;
+        return target;
+    }
+    // The length becomes length (more than now): memory grown when needed, the new bytes up to the position
+    // zeros.
+    void Lengthen(std::size_t length);
+    // Memory for at least n bytes, keeping the bytes there are; throws std::bad_alloc when there is none.
+    void Grow(std::size_t n);
+    // Memory for n bytes whose contents do not matter; the stream is empty when new memory was taken.
+    // False, and nothing changed, when there is none.
+    bool TakeFreshMemory(std::size_t n);
 
-    std::vector<unsigned char> m_bytes;
+    unsigned char* m_bytes = nullptr; // m_capacity bytes from the C heap, m_length of them in the stream
+    std::size_t m_length = 0;
+    std::size_t m_capacity = 0;
     std::size_t m_position = 0;
 };
