@@ -75,10 +75,7 @@ bool CProjectData::RebuildPosition(std::size_t index, int plugInTyp, int plugInN
     if (result != ExeResult::Done)
         return true;
 
-    CDataBlock rebuilt;
-    if (size < 0 || (size > 0 && address == 0) || !rebuilt.SetData(ExeArgPointer<const void>(address), size))
+    if (size < 0 || (size > 0 && address == 0))
         return false;
-    if (index < Positions.size())
-        TakeOverBytes(Positions[index], std::move(rebuilt));
-    return true;
+    return index >= Positions.size() || CopyBytesInto(Positions[index], ExeArgPointer<const void>(address), size);
 }

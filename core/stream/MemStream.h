@@ -66,8 +66,9 @@ public:
     // False, moved to the end, when fewer bytes remain.
     bool Skip(std::size_t count);
     std::size_t Remaining() const { return m_position < m_length ? m_length - m_position : 0; }
-    // All bytes, for copying them elsewhere; valid until the next write.
+    // All bytes, for copying them elsewhere, or for changing them where they are; valid until the next write.
     const unsigned char* GetBuffer() const { return m_bytes; }
+    unsigned char* GetBuffer() { return m_bytes; }
 
 private:
     // The place of count bytes at the position, which moves past them; the stream is lengthened to them
