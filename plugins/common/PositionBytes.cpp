@@ -1,15 +1,29 @@
 #include "plugins/common/PositionBytes.h"
 
-#include "core/stream/MemStream.h"
+
+namespace {
+
+bool ReadThrough(CMemStream& blob, const void* data, int size, PositionHeader& header, PositionCommon* common,
+                 CMemStream* privateData)
+{
+    if (data == nullptr || size < 0)
+        return false;
+    blob.LoadFromBytes(data, static_cast<std::size_t>(size));
+    return CPositionData::ReadPositionBlob(blob, &header, common, privateData, nullptr) != 0;
+}
+
+} // namespace
 
 bool ReadPositionBytes(const void* data, int size, PositionHeader& header, PositionCommon* common,
                        CMemStream* privateData)
 {
-    if (data == nullptr || size < 0)
-        return false;
-    CMemStream stream;
-    stream.LoadFromBytes(data, static_cast<std::size_t>(size));
-    return CPositionData::ReadPositionBlob(stream, &header, common, privateData, nullptr) != 0;
+    CMemStream blob;
+    return ReadThrough(blob, data, size, header, common, privateData);
+}
+
+bool CStoredPosition::Read(const void* data, int size)
+{
+    return ReadThrough(m_blob, data, size, Header, &Common, &PrivateData);
 }
 
 bool RefreshBytesOf(ExeArg a2, ExeArg a3, const void*& data, int& size)

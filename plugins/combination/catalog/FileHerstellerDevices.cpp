@@ -206,25 +206,31 @@ bool CFileHersteller::ReadVariantRecord(std::int32_t offset, VariantRecord& vari
     if (offset == 0 || !reader.ReadUInt8(count) ||
         m_file.CountFitting(reader.GetPosition(), count, layout::VariantEntrySize) != count)
         return false;
-    VariantRecord read;
+    // Every entry lies in the file, so nothing can fail from here on: the record is filled where it is, and a
+    // record read again and again keeps its lists' memory.
+    for (std::vector<std::int32_t>* list :
+         {&variant.Articles, &variant.PropertyLists, &variant.Texts, &variant.Properties, &variant.FurtherTexts})
+        list->clear();
+    variant.Span = 1;
+    variant.FrameCode = 0;
+    variant.FrameAddend = 0;
     for (int i = 0; i < count; ++i) {
         std::uint8_t kind = 0;
         std::int32_t value = 0;
         reader.ReadUInt8(kind);
         reader.ReadInt32(value);
         switch (kind) {
-        case 0: read.Articles.push_back(value); break;
-        case 1: read.PropertyLists.push_back(value); break;
-        case 2: read.Texts.push_back(value); break;
-        case 3: read.Properties.push_back(value); break;
-        case 4: read.Span = value; break;
-        case 5: read.FurtherTexts.push_back(value); break;
-        case 6: read.FrameCode = value; break;
-        case 7: read.FrameAddend = value; break;
+        case 0: variant.Articles.push_back(value); break;
+        case 1: variant.PropertyLists.push_back(value); break;
+        case 2: variant.Texts.push_back(value); break;
+        case 3: variant.Properties.push_back(value); break;
+        case 4: variant.Span = value; break;
+        case 5: variant.FurtherTexts.push_back(value); break;
+        case 6: variant.FrameCode = value; break;
+        case 7: variant.FrameAddend = value; break;
         default: break;
         }
     }
-    variant = std::move(read);
     return true;
 }
 
