@@ -5,7 +5,6 @@
 #include "platform/Files.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -13,22 +12,6 @@
 #include <utility>
 
 namespace {
-
-template <typename Unsigned>
-void StoreLittleEndian(unsigned char* target, Unsigned value)
-{
-    for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
-        target[i] = static_cast<unsigned char>(value >> (8 * i));
-}
-
-template <typename Unsigned>
-Unsigned LoadLittleEndian(const unsigned char* source)
-{
-    Unsigned value = 0;
-    for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
-        value |= static_cast<Unsigned>(source[i]) << (8 * i);
-    return value;
-}
 
 // The bytes up to the first zero byte among the given ones, or all of them.
 std::string_view TextBefore(const unsigned char* bytes, std::size_t count)
@@ -125,21 +108,6 @@ void CMemStream::Lengthen(std::size_t length)
     m_length = length;
 }
 
-void CMemStream::WriteByte(int value)
-{
-    *Reserve(1) = static_cast<unsigned char>(value);
-}
-
-void CMemStream::WriteInt(int value)
-{
-    StoreLittleEndian(Reserve(4), static_cast<std::uint32_t>(value));
-}
-
-void CMemStream::WriteDouble(double value)
-{
-    StoreLittleEndian(Reserve(8), std::bit_cast<std::uint64_t>(value));
-}
-
 void CMemStream::WriteString(const std::string& text)
 {
     WriteInt(static_cast<int>(text.size()));
@@ -153,32 +121,6 @@ bool CMemStream::Skip(std::size_t count)
         return false;
     }
     m_position += count;
-    return true;
-}
-
-bool CMemStream::ReadByte(std::uint8_t& value)
-{
-    if (Remaining() < 1)
-        return Skip(1);
-    value = m_bytes[m_position++];
-    return true;
-}
-
-bool CMemStream::ReadInt(int& value)
-{
-    if (Remaining() < 4)
-        return Skip(4);
-    value = static_cast<int>(LoadLittleEndian<std::uint32_t>(m_bytes + m_position));
-    m_position += 4;
-    return true;
-}
-
-bool CMemStream::ReadDouble(double& value)
-{
-    if (Remaining() < 8)
-        return Skip(8);
-    value = std::bit_cast<double>(LoadLittleEndian<std::uint64_t>(m_bytes + m_position));
-    m_position += 8;
     return true;
 }
 

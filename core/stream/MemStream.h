@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -27,14 +28,35 @@ public:
     CMemStream& operator=(CMemStream&& other) noexcept;
     ~CMemStream();
 
-    void WriteByte(int value); // the low byte
-    void WriteInt(int value);
-    void WriteDouble(double value);
+    // Every byte form is written and read through these, so the fixed-size ones stay in the header.
+    void WriteByte(int value) { *Reserve(1) = static_cast<unsigned char>(value); } // the low byte
+    void WriteInt(int value) { StoreLittleEndian(Reserve(4), static_cast<std::uint32_t>(value)); }
+    void WriteDouble(double value) { StoreLittleEndian(Reserve(8), std::bit_cast<std::uint64_t>(value)); }
     void WriteString(const std::string& text);
 
-    bool ReadByte(std::uint8_t& value);
-    bool ReadInt(int& value);
-    bool ReadDouble(double& value);
+    bool ReadByte(std::uint8_t& value)
+    {
+        if (Remaining() < 1)
+            return Skip(1);
+        value = m_bytes[m_position++];
+        return true;
+    }
+    bool ReadInt(int& value)
+    {
+        if (Remaining() < 4)
+            return Skip(4);
+        value = static_cast<int>(LoadLittleEndian<std::uint32_t>(m_bytes + m_position));
+        m_position += 4;
+        return true;
+    }
+    bool ReadDouble(double& value)
+    {
+        if (Remaining() < 8)
+            return Skip(8);
+        value = std::bit_cast<double>(LoadLittleEndian<std::uint64_t>(m_bytes + m_position));
+        m_position += 8;
+        return true;
+    }
     // Reads the count n and n bytes; the text ends at the first zero byte among them. A negative count
     // gives the empty text, a count past the end the remaining bytes and the end; both return false.
     bool ReadString(std::string& text);
@@ -71,6 +93,21 @@ public:
     unsigned char* GetBuffer() { return m_bytes; }
 
 private:
+    template <typename Unsigned>
+    static void StoreLittleEndian(unsigned char* target, Unsigned value)
+    {
+        for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
+            target[i] = static_cast<unsigned char>(value >> (8 * i));
+    }
+    template <typename Unsigned>
+    static Unsigned LoadLittleEndian(const unsigned char* source)
+    {
+        Unsigned value = 0;
+        for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
+            value |= static_cast<Unsigned>(source[i]) << (8 * i);
+        return value;
+    }
+
     // The place of count bytes at the position, which moves past them; the stream is lengthened to them
     // (bytes between the old end and the position become zeros).
     unsigned char* Reserve(std::size_t count)
