@@ -59,13 +59,21 @@ bool ReadCount(CMemStream& in, std::size_t minRecordBytes, std::size_t& count)
     return count <= in.Remaining() / minRecordBytes;
 }
 
-bool ReadLines(CMemStream& in, DescriptionLineArray& lines)
+// The description lines into lines, or past them without lines.
+bool ReadLines(CMemStream& in, DescriptionLineArray* lines)
 {
     std::size_t count = 0;
     if (!ReadCount(in, MinLineBytes, count))
         return false;
-    lines.resize(count);
-    for (DescriptionLine& line : lines)
+    if (!lines) {
+        const SkippedText text;
+        for (std::size_t i = 0; i < count; ++i)
+            if (!ReadFields(in, text, text, text))
+                return false;
+        return true;
+    }
+    lines->resize(count);
+    for (DescriptionLine& line : *lines)
         if (!ReadFields(in, line.Text, line.Detail1, line.Detail2))
             return false;
     return true;
@@ -104,8 +112,8 @@ bool ReadUnits(CMemStream& in, UnitDataArray* units)
     return true;
 }
 
-int ReadBlob(CMemStream& in, PositionHeader* header, PositionCommon* common, CMemStream* privateData,
-             UnitDataArray* units, bool& unitsRead)
+int ReadBlob(CMemStream& in, PositionHeader* header, PositionCommon* common, bool withLines,
+             CMemStream* privateData, UnitDataArray* units, bool& unitsRead)
 {
     in.SeekToBegin();
     int version = 0;
@@ -132,7 +140,7 @@ int ReadBlob(CMemStream& in, PositionHeader* header, PositionCommon* common, CMe
     common->ManualNrFlag = 0;
     PositionCommon& c = *common;
     if (!ReadFields(in, c.Flags, c.Status, c.RangeStart, c.Price, c.PriceDecimals, c.Amount, c.AmountDecimals)
-        || !ReadUnit(in, c.Flags, c.UnitType, c.UnitText) || !ReadLines(in, c.Lines))
+        || !ReadUnit(in, c.Flags, c.UnitType, c.UnitText) || !ReadLines(in, withLines ? &c.Lines : nullptr))
         return 0;
     if (c.Flags & PositionFlags::PartsList) {
         if (!ReadUnits(in, units))
@@ -160,7 +168,7 @@ int CPositionData::ReadPositionBlob(CMemStream& in, PositionHeader* header, Posi
                                     CMemStream* privateData, UnitDataArray* units)
 {
     bool unitsRead = false;
-    const int result = ReadBlob(in, header, common, privateData, units, unitsRead);
+    const int result = ReadBlob(in, header, common, true, privateData, units, unitsRead);
     // The parts list is filled only together with the common part of a blob that has one; a failed read
     // leaves the lists empty.
     if (units && !unitsRead)
@@ -168,4 +176,12 @@ int CPositionData::ReadPositionBlob(CMemStream& in, PositionHeader* header, Posi
     if (common && result == 0)
         common->Lines.clear();
     return result;
+}
+
+int CPositionData::ReadPositionFields(CMemStream& in, PositionHeader* header, PositionCommon& common,
+                                      CMemStream* privateData)
+{
+    bool unitsRead = false;
+    common.Lines.clear();
+    return ReadBlob(in, header, &common, false, privateData, nullptr, unitsRead);
 }

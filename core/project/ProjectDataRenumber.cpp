@@ -26,7 +26,7 @@ int CProjectData::Renumber(int force, const CFunctionRegistry& registry)
     // plug-in call, since a plug-in runs host functions while the walk is under way.
     for (std::size_t i = 0; i < Positions.size(); ++i) {
         blob.LoadFromBlock(Positions[i].Data);
-        if (!CPositionData::ReadPositionBlob(blob, &header, &common, nullptr, nullptr)) {
+        if (!CPositionData::ReadPositionFields(blob, &header, common)) {
             ErrorMessage(SourceFile, __LINE__);
             return 0;
         }

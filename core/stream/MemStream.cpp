@@ -108,12 +108,6 @@ void CMemStream::Lengthen(std::size_t length)
     m_length = length;
 }
 
-void CMemStream::WriteString(const std::string& text)
-{
-    WriteInt(static_cast<int>(text.size()));
-    Write(text.data(), text.size());
-}
-
 bool CMemStream::Skip(std::size_t count)
 {
     if (Remaining() < count) {
@@ -223,12 +217,6 @@ bool CMemStream::Seek(std::int64_t offset, SeekFrom from)
         return false;
     m_position = static_cast<std::size_t>(base + offset);
     return true;
-}
-
-void CMemStream::Write(const void* data, std::size_t count)
-{
-    if (count > 0)
-        std::memcpy(Reserve(count), data, count);
 }
 
 std::size_t CMemStream::Read(void* data, std::size_t count)

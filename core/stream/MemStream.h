@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -28,11 +29,16 @@ public:
     CMemStream& operator=(CMemStream&& other) noexcept;
     ~CMemStream();
 
-    // Every byte form is written and read through these, so the fixed-size ones stay in the header.
+    // Every byte form is written and read through these, so the writes and the fixed-size reads stay in the
+    // header.
     void WriteByte(int value) { *Reserve(1) = static_cast<unsigned char>(value); } // the low byte
     void WriteInt(int value) { StoreLittleEndian(Reserve(4), static_cast<std::uint32_t>(value)); }
     void WriteDouble(double value) { StoreLittleEndian(Reserve(8), std::bit_cast<std::uint64_t>(value)); }
-    void WriteString(const std::string& text);
+    void WriteString(const std::string& text)
+    {
+        WriteInt(static_cast<int>(text.size()));
+        Write(text.data(), text.size());
+    }
 
     bool ReadByte(std::uint8_t& value)
     {
@@ -82,7 +88,11 @@ public:
     void SeekToBegin() { m_position = 0; }
     void SeekToEnd() { m_position = m_length; }
     std::size_t GetPosition() const { return m_position; }
-    void Write(const void* data, std::size_t count);
+    void Write(const void* data, std::size_t count)
+    {
+        if (count > 0)
+            std::memcpy(Reserve(count), data, count);
+    }
     // Copies up to count bytes and returns how many it copied.
     std::size_t Read(void* data, std::size_t count);
     // False, moved to the end, when fewer bytes remain.

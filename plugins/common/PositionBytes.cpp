@@ -1,29 +1,28 @@
 #include "plugins/common/PositionBytes.h"
 
 
-namespace {
-
-bool ReadThrough(CMemStream& blob, const void* data, int size, PositionHeader& header, PositionCommon* common,
-                 CMemStream* privateData)
+bool ReadPositionBytes(CMemStream& scratch, const void* data, int size, PositionHeader& header,
+                       PositionCommon* common, CMemStream* privateData)
 {
     if (data == nullptr || size < 0)
         return false;
-    blob.LoadFromBytes(data, static_cast<std::size_t>(size));
-    return CPositionData::ReadPositionBlob(blob, &header, common, privateData, nullptr) != 0;
+    scratch.LoadFromBytes(data, static_cast<std::size_t>(size));
+    return CPositionData::ReadPositionBlob(scratch, &header, common, privateData, nullptr) != 0;
 }
-
-} // namespace
 
 bool ReadPositionBytes(const void* data, int size, PositionHeader& header, PositionCommon* common,
                        CMemStream* privateData)
 {
-    CMemStream blob;
-    return ReadThrough(blob, data, size, header, common, privateData);
+    CMemStream scratch;
+    return ReadPositionBytes(scratch, data, size, header, common, privateData);
 }
 
 bool CStoredPosition::Read(const void* data, int size)
 {
-    return ReadThrough(m_blob, data, size, Header, &Common, &PrivateData);
+    if (data == nullptr || size < 0)
+        return false;
+    m_blob.LoadFromBytes(data, static_cast<std::size_t>(size));
+    return CPositionData::ReadPositionFields(m_blob, &Header, Common, &PrivateData) != 0;
 }
 
 bool RefreshBytesOf(ExeArg a2, ExeArg a3, const void*& data, int& size)

@@ -8,13 +8,17 @@
 // size or a blob that does not read.
 bool ReadPositionBytes(const void* data, int size, PositionHeader& header, PositionCommon* common,
                        CMemStream* privateData);
+// The same through a stream that the caller keeps, so that reading blob after blob takes its memory once.
+bool ReadPositionBytes(CMemStream& scratch, const void* data, int size, PositionHeader& header,
+                       PositionCommon* common, CMemStream* privateData);
 
 // A blob handed over as address and size, taken apart into records that are kept from blob to blob, so
 // that their memory is taken once: for a plug-in's rebuild (function 4), which asks nothing of the host
-// that could rebuild again while the parts are in use.
+// that could rebuild again while the parts are in use, and builds the description lines anew (the stored
+// ones are read past).
 class CStoredPosition {
 public:
-    // As ReadPositionBytes with every part.
+    // As ReadPositionBytes with the header, the common fields and the private data.
     bool Read(const void* data, int size);
 
     PositionHeader Header;

@@ -251,6 +251,24 @@ TEST(PositionBlob, OutputsReadBeforeHoldOnlyTheNextBlobsLinesAndParts)
     EXPECT_EQ(1, common.ManualNrFlag);
 }
 
+TEST(PositionBlob, FieldsAloneAreReadPastTheLinesAndParts)
+{
+    BlobBytes common = CombinationCommonBody();
+    common.U8(1).Str("5.1");
+    CMemStream in = StreamOf(MakeBlob(1, 1, 1, CombinationPrivate, common));
+    PositionHeader header;
+    PositionCommon c;
+    c.Lines = {{"stale", "", ""}};
+    ASSERT_EQ(1, CPositionData::ReadPositionFields(in, &header, c));
+    EXPECT_EQ(PositionKind::Kombination, header.PlugInPositionID);
+    EXPECT_EQ(0x01 | 0x10 | 0x20 | 0x80, c.Flags);
+    EXPECT_EQ("Paar", c.UnitText);
+    EXPECT_EQ(3.0, c.Amount);
+    EXPECT_TRUE(c.Lines.empty());
+    EXPECT_EQ(1, c.ManualNrFlag);
+    EXPECT_EQ("5.1", c.ManualNr);
+}
+
 TEST(PositionBlob, TypedNumberTail)
 {
     struct Case {
@@ -368,5 +386,7 @@ TEST(PositionBlob, BlobsWhoseCountsOrSizesDoNotFitAreRefused)
         CMemStream privateData;
         EXPECT_EQ(0, Read(c.blob, nullptr, &common, &privateData, &units)) << c.name;
         EXPECT_EQ(0, Read(c.blob, nullptr, &common, &privateData, nullptr)) << c.name << ", parts skipped";
+        CMemStream in = StreamOf(c.blob);
+        EXPECT_EQ(0, CPositionData::ReadPositionFields(in, nullptr, common)) << c.name << ", lines skipped";
     }
 }

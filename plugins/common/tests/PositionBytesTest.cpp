@@ -13,7 +13,7 @@ std::string PrivateDataOf(const CStoredPosition& stored)
     return std::string(reinterpret_cast<const char*>(stored.PrivateData.GetBuffer()), stored.PrivateData.GetLength());
 }
 
-// One stored position read blob after blob holds the parts of the last blob only.
+// One stored position read blob after blob holds the fields and private data of the last blob only.
 TEST(StoredPosition, HoldsThePartsOfTheBlobReadLast)
 {
     CommonPartBytes two;
@@ -28,15 +28,15 @@ TEST(StoredPosition, HoldsThePartsOfTheBlobReadLast)
     const std::string combination = BlobBytes(1, 1, 1, "Kombinationsdaten", two.Bytes());
     CStoredPosition stored;
     ASSERT_TRUE(stored.Read(combination.data(), static_cast<int>(combination.size())));
-    EXPECT_EQ(2u, stored.Common.Lines.size());
+    EXPECT_EQ(3.0, stored.Common.Amount);
+    EXPECT_TRUE(stored.Common.Lines.empty()) << "a rebuild makes its lines anew";
     EXPECT_EQ("K-7", stored.Common.ManualNr);
+    EXPECT_EQ("Kombinationsdaten", PrivateDataOf(stored));
 
     const std::string textLine = BlobBytes(4, 1, 1, "Text", one.Bytes());
     ASSERT_TRUE(stored.Read(textLine.data(), static_cast<int>(textLine.size())));
     EXPECT_EQ(4, stored.Header.PlugInTyp);
     EXPECT_EQ(1.0, stored.Common.Amount);
-    ASSERT_EQ(1u, stored.Common.Lines.size());
-    EXPECT_EQ("Zwischentext", stored.Common.Lines[0].Text);
     EXPECT_EQ(0, stored.Common.ManualNrFlag);
     EXPECT_EQ("", stored.Common.ManualNr);
     EXPECT_EQ("Text", PrivateDataOf(stored));
