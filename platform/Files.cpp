@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/CodePage.h"
+#include "platform/Memory.h"
 
 #include <atomic>
 #include <cerrno>
@@ -131,6 +132,7 @@ std::optional<std::size_t> ReadWholeFileInto(const std::filesystem::path& path,
     auto* target = static_cast<char*>(place(size));
     if (target == nullptr && size > 0)
         return std::nullopt;
+    PrepareForFilling(target, size);
     std::size_t done = 0;
     while (done < size) {
         const ssize_t count = ::read(file.Get(), target + done, size - done);

@@ -1,5 +1,7 @@
 #include "core/project/ProjectData.h"
 
+#include "platform/Memory.h"
+
 #include <cstring>
 #include <iterator>
 #include <utility>
@@ -37,6 +39,7 @@ void CProjectData::KeepFileBytes(CMemStream&& bytes, std::size_t positions)
 {
     m_fileBytes.Bytes = std::move(bytes);
     Positions.reserve(Positions.size() + positions);
+    platform::PrepareForFilling(Positions.data() + Positions.size(), positions * sizeof(PositionEntry));
 }
 
 int CProjectData::AppendFromFileBytes(std::size_t offset, int size)
