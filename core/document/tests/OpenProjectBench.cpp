@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -59,8 +60,15 @@ double StatusKilobytes(const std::string& key)
     return 0;
 }
 
-// The resident memory that an open adds at its peak: freed memory is given back first, and the peak of
-// the process is set back to what is resident now.
+long MinorPageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The resident memory that an open adds at its peak, and the pages it touches first: freed memory is given
+// back first, and the peak of the process is set back to what is resident now.
 class PeakGrowth {
 public:
     PeakGrowth()
@@ -68,11 +76,14 @@ public:
         malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";
         m_start = StatusKilobytes("VmRSS");
+        m_faults = MinorPageFaults();
     }
     double Bytes() const { return (StatusKilobytes("VmHWM") - m_start) * 1024; }
+    double PageFaults() const { return static_cast<double>(MinorPageFaults() - m_faults); }
 
 private:
     double m_start = 0;
+    long m_faults = 0;
 };
 
 void OpenProject(benchmark::State& state, ProjectMix mix)
@@ -87,6 +98,7 @@ void OpenProject(benchmark::State& state, ProjectMix mix)
     const double fileBytes = static_cast<double>(std::filesystem::file_size(path));
     HeadlessProgram program;
     double peak = 0;
+    double faults = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const PeakGrowth growth;
@@ -96,11 +108,13 @@ void OpenProject(benchmark::State& state, ProjectMix mix)
             state.SkipWithError("the project was not opened");
         state.PauseTiming();
         peak = std::max(peak, growth.Bytes());
+        faults = growth.PageFaults();
         document.reset();
         state.ResumeTiming();
     }
     state.counters["MB"] = fileBytes / 1e6;
     state.counters["peak/file"] = peak / fileBytes;
+    state.counters["page faults"] = faults;
     state.counters["positions/s"] =
         benchmark::Counter(static_cast<double>(positions), benchmark::Counter::kIsIterationInvariantRate);
     if (!noMessages.Shown().empty())
