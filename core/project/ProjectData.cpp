@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <new>
 #include <utility>
 
 namespace {
@@ -37,6 +38,16 @@ int CProjectData::AppendPosition(CDataBlock&& bytes)
 
 void CProjectData::KeepFileBytes(CMemStream&& bytes, std::size_t positions)
 {
+    // Positions that lie in earlier file bytes take a copy of their own before those go.
+    for (PositionEntry& entry : Positions) {
+        if (!entry.Data.IsView())
+            continue;
+        CDataBlock own;
+        if (!own.Assign(entry.Data))
+            throw std::bad_alloc();
+        entry.Data = std::move(own);
+    }
+    m_fileBytes.Positions = 0;
     m_fileBytes.Bytes = std::move(bytes);
     Positions.reserve(Positions.size() + positions);
     platform::PrepareForFilling(Positions.data() + Positions.size(), positions * sizeof(PositionEntry));

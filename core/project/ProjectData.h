@@ -25,6 +25,7 @@ public:
     int AppendPosition(CDataBlock&& bytes);
     // Reading a project file: the project keeps the file's bytes, and the positions appended from them stay
     // there, without a copy, until they change or go. The list is sized for that many positions at once.
+    // Positions from earlier file bytes are copied first; std::bad_alloc when that fails.
     void KeepFileBytes(CMemStream&& bytes, std::size_t positions);
     // Appends a position whose blob lies at the offset in the kept file bytes; 0 when it does not lie there.
     int AppendFromFileBytes(std::size_t offset, int size);

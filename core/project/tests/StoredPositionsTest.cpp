@@ -102,6 +102,18 @@ TEST_F(StoredPositions, TheFileBytesStayWhileAPositionLiesInThem)
     EXPECT_EQ("Clonger", Texts(project));
 }
 
+TEST_F(StoredPositions, PositionsOfEarlierFileBytesKeepTheirBytesWhenOthersAreRead)
+{
+    CMemStream file;
+    const CDataBlock blob = PricedBlob("C");
+    file.WriteInt(blob.GetSize());
+    file.Write(blob.GetData(), static_cast<std::size_t>(blob.GetSize()));
+    project.KeepFileBytes(std::move(file), 1);
+    ASSERT_EQ(1, project.AppendFromFileBytes(4, blob.GetSize()));
+    EXPECT_EQ("ABC", Texts(project));
+    EXPECT_NE(fileBytes + offsets[0], project.GetPosition(0)->Data.GetData());
+}
+
 TEST_F(StoredPositions, CopiesOfTheProjectOwnTheirBytes)
 {
     CProjectData copy = project;
