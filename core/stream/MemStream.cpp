@@ -108,16 +108,6 @@ void CMemStream::Lengthen(std::size_t length)
     m_length = length;
 }
 
-bool CMemStream::Skip(std::size_t count)
-{
-    if (Remaining() < count) {
-        SeekToEnd();
-        return false;
-    }
-    m_position += count;
-    return true;
-}
-
 bool CMemStream::ReadString(std::string& text)
 {
     int count = 0;

@@ -96,7 +96,15 @@ public:
     // Copies up to count bytes and returns how many it copied.
     std::size_t Read(void* data, std::size_t count);
     // False, moved to the end, when fewer bytes remain.
-    bool Skip(std::size_t count);
+    bool Skip(std::size_t count)
+    {
+        if (Remaining() < count) {
+            SeekToEnd();
+            return false;
+        }
+        m_position += count;
+        return true;
+    }
     std::size_t Remaining() const { return m_position < m_length ? m_length - m_position : 0; }
     // All bytes, for copying them elsewhere, or for changing them where they are; valid until the next write.
     const unsigned char* GetBuffer() const { return m_bytes; }
