@@ -68,9 +68,13 @@ bool CFileHersteller::GetDeviceText(std::int32_t deviceId, std::string& text) co
         text = m_strings.Get(PlavoraString::DeviceEmpty);
         return true;
     }
-    DeviceRecord device;
-    if (ReadDevice(FindDeviceOffset(deviceId), device)) {
-        text = device.Text;
+    // The text is looked at in the file's bytes, not read into a record first; the record must be whole.
+    const std::int32_t offset = FindDeviceOffset(deviceId);
+    CBinReader reader = m_file.ReaderAt(offset);
+    std::int32_t id = 0, extrasOffset = 0;
+    std::string_view deviceText;
+    if (offset != 0 && reader.ReadInt32(id) && reader.ReadStringRef(deviceText) && reader.ReadInt32(extrasOffset)) {
+        text.assign(deviceText);
         return true;
     }
     text = m_strings.Get(PlavoraString::DeviceTextUnknown);

@@ -66,7 +66,8 @@ private:
     // The texts of property records or text records, appended.
     void AddPropertyTexts(const std::vector<std::int32_t>& offsets, std::vector<std::string>& texts) const;
     void AddTextRecordTexts(const std::vector<std::int32_t>& offsets, std::vector<std::string>& texts) const;
-    std::string Headline(const CSegment& segment) const;
+    // The headline of the segment's texts, after its device text.
+    void SetHeadline(const CSegment& segment);
 
     const CFileHersteller& m_catalog;
     const platform::StringTable& m_strings;

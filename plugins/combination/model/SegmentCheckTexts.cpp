@@ -34,7 +34,7 @@ void CSegmentCheck::BuildTexts(CSegment& segment, bool hostPrices)
     m_texts.Clear();
     if (!m_catalog.GetDeviceText(segment.DeviceId, m_texts.DeviceText))
         segment.Status = SegmentStatus::Error;
-    m_texts.Headline = Headline(segment);
+    SetHeadline(segment);
     m_texts.Extras = m_catalog.GetDeviceExtrasTexts(segment.DeviceId, segment.ExtrasMask);
     AddTextRecordTexts(segment.DescriptionTexts, m_texts.Descriptions);
     AddTextRecordTexts(segment.FurtherTexts, m_texts.FurtherTexts);
@@ -57,17 +57,18 @@ void CSegmentCheck::BuildTexts(CSegment& segment, bool hostPrices)
         m_texts.ArticleList += ")";
 }
 
-std::string CSegmentCheck::Headline(const CSegment& segment) const
+void CSegmentCheck::SetHeadline(const CSegment& segment)
 {
     if (segment.Status == SegmentStatus::Error) {
         const int id = segment.Reason == SegmentReason::NotInProgramme ? PlavoraString::DeviceNotInProgramme
                        : segment.Reason == SegmentReason::NoVariant    ? PlavoraString::DeviceNoVariant
                                                                        : PlavoraString::DeviceError;
-        return FormatText(m_strings.Get(id), m_texts.DeviceText);
+        m_texts.Headline = FormatText(m_strings.Get(id), m_texts.DeviceText);
+    } else if (segment.Status == SegmentStatus::Covered) {
+        m_texts.Headline = m_strings.Get(PlavoraString::SegmentCovered);
+    } else {
+        m_texts.Headline = m_texts.DeviceText;
     }
-    if (segment.Status == SegmentStatus::Covered)
-        return m_strings.Get(PlavoraString::SegmentCovered);
-    return m_texts.DeviceText;
 }
 
 void CSegmentCheck::AddPropertyTexts(const std::vector<std::int32_t>& offsets, std::vector<std::string>& texts) const
