@@ -171,7 +171,7 @@ int CPositionData::ReadPositionBlob(CMemStream& in, PositionHeader* header, Posi
     const int result = ReadBlob(in, header, common, true, privateData, units, unitsRead);
     // The parts list is filled only together with the common part of a blob that has one; a failed read
     // leaves the lists empty.
-    if (units && !unitsRead)
+    if (units && (!unitsRead || result == 0))
         units->clear();
     if (common && result == 0)
         common->Lines.clear();

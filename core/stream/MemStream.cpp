@@ -23,7 +23,7 @@ std::string_view TextBefore(const unsigned char* bytes, std::size_t count)
     return {text, zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - text) : count};
 }
 
-// The memory of MFC's memory file, which grows in steps of this many bytes.
+// The stream's memory grows in whole steps of this many bytes.
 constexpr std::size_t GrowthStep = 1024;
 
 std::size_t RoundUpToStep(std::size_t n)
@@ -140,7 +140,6 @@ int CMemStream::CopyToBlock(CDataBlock& block)
     m_position = m_length;
     return 1;
 }
-
 
 int CMemStream::LoadFromBlock(const CDataBlock& block)
 {

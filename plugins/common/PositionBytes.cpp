@@ -1,6 +1,5 @@
 #include "plugins/common/PositionBytes.h"
 
-
 bool ReadPositionBytes(CMemStream& scratch, const void* data, int size, PositionHeader& header,
                        PositionCommon* common, CMemStream* privateData)
 {

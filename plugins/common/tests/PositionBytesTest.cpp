@@ -14,7 +14,7 @@ std::string PrivateDataOf(const CStoredPosition& stored)
 }
 
 // One stored position read blob after blob holds the fields and private data of the last blob only.
-TEST(StoredPosition, HoldsThePartsOfTheBlobReadLast)
+TEST(StoredPosition, HoldsTheFieldsOfTheBlobReadLast)
 {
     CommonPartBytes two;
     two.Amount = 3;
