@@ -1,6 +1,7 @@
 #include "platform/Files.h"
 
 #include "platform/CodePage.h"
+#include "platform/Memory.h"
 
 #include <atomic>
 #include <cerrno>
@@ -8,6 +9,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -24,6 +26,8 @@ public:
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
     int Get() const { return m_fd; }
+    // Hands the descriptor over without closing it.
+    int Release() { return std::exchange(m_fd, -1); }
     // Closes now and reports whether the close succeeded (it can report a delayed write error).
     bool Close()
     {
@@ -83,18 +87,27 @@ void SyncFolderOf(const std::filesystem::path& target)
     }
 }
 
+// The file opened for reading, with its size; -1 when it cannot be opened or is no regular file.
+int OpenRegularFile(const std::filesystem::path& path, std::size_t& size)
+{
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
+        return -1;
+    size = static_cast<std::size_t>(status.st_size);
+    return file.Release();
+}
+
 } // namespace
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path)
 {
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    std::size_t size = 0;
+    FileDescriptor file(OpenRegularFile(path, size));
     if (file.Get() < 0)
         return std::nullopt;
-    struct stat status {};
-    if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return std::nullopt;
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    bytes.reserve(size);
     char buffer[65536];
     for (;;) {
         const ssize_t count = ::read(file.Get(), buffer, sizeof buffer);
@@ -107,6 +120,32 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path)
         }
         bytes.append(buffer, static_cast<std::size_t>(count));
     }
+}
+
+std::optional<std::size_t> ReadWholeFileInto(const std::filesystem::path& path,
+                                              const std::function<void*(std::size_t)>& place)
+{
+    std::size_t size = 0;
+    FileDescriptor file(OpenRegularFile(path, size));
+    if (file.Get() < 0)
+        return std::nullopt;
+    auto* target = static_cast<char*>(place(size));
+    if (target == nullptr && size > 0)
+        return std::nullopt;
+    PrepareForFilling(target, size);
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t count = ::read(file.Get(), target + done, size - done);
+        if (count == 0)
+            break;
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return std::nullopt;
+        }
+        done += static_cast<std::size_t>(count);
+    }
+    return done;
 }
 
 bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes)

@@ -2,7 +2,9 @@
 
 #include "platform/Export.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +14,11 @@ namespace platform {
 
 // The whole file as bytes; nullopt when it cannot be read.
 PLATFORM_API std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+// Reads the whole file into memory that the caller gives for the size the file has when it is opened:
+// place(size) returns where the bytes go (null: there is no memory). The number of bytes read, fewer when
+// the file was cut meanwhile; nullopt when the file cannot be read or there is no memory for it.
+PLATFORM_API std::optional<std::size_t> ReadWholeFileInto(const std::filesystem::path& path,
+                                                          const std::function<void*(std::size_t)>& place);
 // Writes to a temporary file in the same folder, flushes and renames it over the target.
 // False when anything fails; the old file then stays as it was.
 PLATFORM_API bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);

@@ -61,13 +61,14 @@ bool StringTable::LoadLanguageModule(const std::filesystem::path& lngFile)
     return true;
 }
 
-std::string StringTable::Get(int id) const
+const std::string& StringTable::Get(int id) const
 {
+    static const std::string none;
     if (const auto found = m_language.find(id); found != m_language.end())
         return found->second;
     if (const auto found = m_builtIn.find(id); found != m_builtIn.end())
         return found->second;
-    return {};
+    return none;
 }
 
 bool StringTable::Has(int id) const

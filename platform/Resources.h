@@ -22,8 +22,9 @@ public:
     bool LoadLanguageModule(const std::filesystem::path& lngFile);
     bool HasLanguageModule() const { return m_hasLanguageModule; }
 
-    // The text of an id (Windows-1252); empty when neither table has it.
-    std::string Get(int id) const;
+    // The text of an id (Windows-1252); empty when neither table has it. It stays valid while the tables
+    // stay as they are.
+    const std::string& Get(int id) const;
     bool Has(int id) const;
     // Only the language module's text of an id, for resources that exist only there (colours).
     bool GetFromLanguageModule(int id, std::string& text) const;

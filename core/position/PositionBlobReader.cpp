@@ -8,6 +8,10 @@
 // The reader checks every count and size against the bytes that remain before it reserves or skips, and
 // refuses a blob whose fields run past its end, so a damaged blob never yields values half made of old
 // ones.
+//
+// Description lines and parts are read into the records the outputs already hold, so that a caller reading
+// blob after blob into the same outputs reuses their texts' memory; parts that nobody asked for are
+// skipped without being taken apart.
 
 namespace {
 
@@ -20,8 +24,16 @@ bool ReadField(CMemStream& in, int& value) { return in.ReadInt(value); }
 bool ReadField(CMemStream& in, double& value) { return in.ReadDouble(value); }
 bool ReadField(CMemStream& in, std::string& text) { return in.ReadString(text); }
 
+// A text that is read past: it must be as whole as one that is read.
+struct SkippedText {};
+bool ReadField(CMemStream& in, SkippedText)
+{
+    int count = 0;
+    return in.ReadInt(count) && count >= 0 && in.Skip(static_cast<std::size_t>(count));
+}
+
 template <typename... Fields>
-bool ReadFields(CMemStream& in, Fields&... fields)
+bool ReadFields(CMemStream& in, Fields&&... fields)
 {
     return (ReadField(in, fields) && ...);
 }
@@ -47,46 +59,62 @@ bool ReadCount(CMemStream& in, std::size_t minRecordBytes, std::size_t& count)
     return count <= in.Remaining() / minRecordBytes;
 }
 
-bool ReadLines(CMemStream& in, DescriptionLineArray& lines)
+// The description lines into lines, or past them without lines.
+bool ReadLines(CMemStream& in, DescriptionLineArray* lines)
 {
     std::size_t count = 0;
     if (!ReadCount(in, MinLineBytes, count))
         return false;
-    lines.resize(count);
-    for (DescriptionLine& line : lines)
+    if (!lines) {
+        const SkippedText text;
+        for (std::size_t i = 0; i < count; ++i)
+            if (!ReadFields(in, text, text, text))
+                return false;
+        return true;
+    }
+    lines->resize(count);
+    for (DescriptionLine& line : *lines)
         if (!ReadFields(in, line.Text, line.Detail1, line.Detail2))
             return false;
     return true;
 }
 
+bool ReadPart(CMemStream& in, UnitData& unit)
+{
+    unit.SourcePosNr.clear();
+    return ReadFields(in, unit.Flags, unit.Amount, unit.AmountDecimals, unit.Producer, unit.ArticleNr, unit.EAN,
+                      unit.Description, unit.ExtraValue, unit.ListPrice, unit.DiscountGroup) &&
+           ReadUnit(in, unit.Flags, unit.UnitType, unit.UnitText);
+}
+
+bool SkipPart(CMemStream& in)
+{
+    int flags = 0;
+    int number = 0;
+    double value = 0;
+    const SkippedText text;
+    return ReadFields(in, flags, value, number, text, text, text, text, number, value, text) &&
+           ((flags & PositionFlags::UnitAsText) ? ReadField(in, text) : in.ReadInt(number));
+}
+
+// The parts into units, or past them without units.
 bool ReadUnits(CMemStream& in, UnitDataArray* units)
 {
     std::size_t count = 0;
     if (!ReadCount(in, MinUnitBytes, count))
         return false;
-    UnitData skipped;
     if (units)
         units->resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        UnitData& unit = units ? (*units)[i] : skipped;
-        if (!ReadFields(in, unit.Flags, unit.Amount, unit.AmountDecimals, unit.Producer, unit.ArticleNr, unit.EAN,
-                        unit.Description, unit.ExtraValue, unit.ListPrice, unit.DiscountGroup)
-            || !ReadUnit(in, unit.Flags, unit.UnitType, unit.UnitText))
+        if (!(units ? ReadPart(in, (*units)[i]) : SkipPart(in)))
             return false;
     }
     return true;
 }
 
-} // namespace
-
-int CPositionData::ReadPositionBlob(CMemStream& in, PositionHeader* header, PositionCommon* common,
-                                    CMemStream* privateData, UnitDataArray* units)
+int ReadBlob(CMemStream& in, PositionHeader* header, PositionCommon* common, bool withLines,
+             CMemStream* privateData, UnitDataArray* units, bool& unitsRead)
 {
-    if (units)
-        units->clear();
-    if (common)
-        common->Lines.clear();
-
     in.SeekToBegin();
     int version = 0;
     if (!in.ReadInt(version) || version != 1)
@@ -112,10 +140,13 @@ int CPositionData::ReadPositionBlob(CMemStream& in, PositionHeader* header, Posi
     common->ManualNrFlag = 0;
     PositionCommon& c = *common;
     if (!ReadFields(in, c.Flags, c.Status, c.RangeStart, c.Price, c.PriceDecimals, c.Amount, c.AmountDecimals)
-        || !ReadUnit(in, c.Flags, c.UnitType, c.UnitText) || !ReadLines(in, c.Lines))
+        || !ReadUnit(in, c.Flags, c.UnitType, c.UnitText) || !ReadLines(in, withLines ? &c.Lines : nullptr))
         return 0;
-    if ((c.Flags & PositionFlags::PartsList) && !ReadUnits(in, units))
-        return 0;
+    if (c.Flags & PositionFlags::PartsList) {
+        if (!ReadUnits(in, units))
+            return 0;
+        unitsRead = true;
+    }
 
     // Older blobs end before the typed-in number; it is there only when the declared common part leaves
     // room for its flag byte and count.
@@ -129,4 +160,28 @@ int CPositionData::ReadPositionBlob(CMemStream& in, PositionHeader* header, Posi
         return 0;
     c.ManualNrFlag = flag == 1 ? 1 : 0;
     return 1;
+}
+
+} // namespace
+
+int CPositionData::ReadPositionBlob(CMemStream& in, PositionHeader* header, PositionCommon* common,
+                                    CMemStream* privateData, UnitDataArray* units)
+{
+    bool unitsRead = false;
+    const int result = ReadBlob(in, header, common, true, privateData, units, unitsRead);
+    // The parts list is filled only together with the common part of a blob that has one; a failed read
+    // leaves the lists empty.
+    if (units && (!unitsRead || result == 0))
+        units->clear();
+    if (common && result == 0)
+        common->Lines.clear();
+    return result;
+}
+
+int CPositionData::ReadPositionFields(CMemStream& in, PositionHeader* header, PositionCommon& common,
+                                      CMemStream* privateData)
+{
+    bool unitsRead = false;
+    common.Lines.clear();
+    return ReadBlob(in, header, &common, false, privateData, nullptr, unitsRead);
 }

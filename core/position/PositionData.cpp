@@ -50,9 +50,16 @@ int CPositionData::SetData(int flags, int status, int rangeStart, double price, 
     Amount = amount;
     AmountDecimals = amountDecimals;
     UnitType = unitType;
-    UnitText = unitText ? *unitText : std::string();
+    // Assigned in place: a record saved again and again keeps its memory, and may be given its own texts.
+    if (unitText)
+        UnitText = *unitText;
+    else
+        UnitText.clear();
     Lines = lines;
-    Units = units ? *units : UnitDataArray();
+    if (units)
+        Units = *units;
+    else
+        Units.clear();
     ManualNrFlag = manualNrFlag;
     ManualNr = manualNr;
     return 1;

@@ -53,6 +53,11 @@ public:
     // the parts list is only filled together with a common out.
     static int ReadPositionBlob(CMemStream& in, PositionHeader* header, PositionCommon* common,
                                 CMemStream* privateData, UnitDataArray* units);
+    // The same without the description lines, which are read past as the parts are (the common out's lines
+    // are left empty): for those that need a position's flags, amounts and typed-in number only, such as
+    // renumbering and the rebuild of a position.
+    static int ReadPositionFields(CMemStream& in, PositionHeader* header, PositionCommon& common,
+                                  CMemStream* privateData = nullptr);
 
     int PlugInTyp = 0;
     int PlugInNr = 0;

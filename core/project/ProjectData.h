@@ -2,6 +2,7 @@
 
 #include "core/numbering/NumberingScheme.h"
 #include "core/project/PositionEntry.h"
+#include "core/stream/MemStream.h"
 
 #include <cstddef>
 #include <string>
@@ -20,8 +21,14 @@ public:
 
     // Each copies the bytes and returns 1, or 0 when the index is bad or the copy fails (nothing changes).
     int AppendPosition(const CDataBlock& bytes);
-    // Takes the block over without copying it (reading a project file); 1.
+    // Takes the block over without copying it; 1.
     int AppendPosition(CDataBlock&& bytes);
+    // Reading a project file: the project keeps the file's bytes, and the positions appended from them stay
+    // there, without a copy, until they change or go. The list is sized for that many positions at once.
+    // Positions from earlier file bytes are copied first; std::bad_alloc when that fails.
+    void KeepFileBytes(CMemStream&& bytes, std::size_t positions);
+    // Appends a position whose blob lies at the offset in the kept file bytes; 0 when it does not lie there.
+    int AppendFromFileBytes(std::size_t offset, int size);
     int InsertPositionAt(std::size_t index, const CDataBlock& bytes);
     int ReplacePositionAt(std::size_t index, const CDataBlock& bytes);
     int RemovePositionAt(std::size_t index);
@@ -66,10 +73,27 @@ public:
     int SellingLevel = 1;
 
 private:
-    // Puts bytes that are already this project's own in place of the entry's.
-    void TakeOverBytes(PositionEntry& entry, CDataBlock&& bytes);
+    // The bytes of the project file that positions read from it still lie in, and how many do. A copy of the
+    // project owns all its positions' bytes, so it starts without them.
+    struct FileBytes {
+        CMemStream Bytes;
+        std::size_t Positions = 0;
+
+        FileBytes() = default;
+        FileBytes(const FileBytes&) {}
+        FileBytes& operator=(const FileBytes&);
+        FileBytes(FileBytes&&) = default;
+        FileBytes& operator=(FileBytes&&) = default;
+    };
+
+    // Puts a copy of the bytes in place of the entry's: into the same memory when they are as long, as a
+    // rebuilt position mostly is. False when the copy cannot be allocated (nothing changes).
+    bool CopyBytesInto(PositionEntry& entry, const void* data, int size);
+    // The entry's bytes go; the file's bytes too once no position lies in them any more.
+    void DropBytes(PositionEntry& entry);
     // Function 4 of the position's plug-in; false when its answer cannot be taken over.
     bool RebuildPosition(std::size_t index, int plugInTyp, int plugInNr, const CFunctionRegistry& registry);
 
+    FileBytes m_fileBytes;
     std::vector<PositionEntry> Positions;
 };

@@ -26,7 +26,7 @@ int CProjectData::Renumber(int force, const CFunctionRegistry& registry)
     // plug-in call, since a plug-in runs host functions while the walk is under way.
     for (std::size_t i = 0; i < Positions.size(); ++i) {
         blob.LoadFromBlock(Positions[i].Data);
-        if (!CPositionData::ReadPositionBlob(blob, &header, &common, nullptr, nullptr)) {
+        if (!CPositionData::ReadPositionFields(blob, &header, common)) {
             ErrorMessage(SourceFile, __LINE__);
             return 0;
         }
@@ -75,10 +75,7 @@ bool CProjectData::RebuildPosition(std::size_t index, int plugInTyp, int plugInN
     if (result != ExeResult::Done)
         return true;
 
-    CDataBlock rebuilt;
-    if (size < 0 || (size > 0 && address == 0) || !rebuilt.SetData(ExeArgPointer<const void>(address), size))
+    if (size < 0 || (size > 0 && address == 0))
         return false;
-    if (index < Positions.size())
-        TakeOverBytes(Positions[index], std::move(rebuilt));
-    return true;
+    return index >= Positions.size() || CopyBytesInto(Positions[index], ExeArgPointer<const void>(address), size);
 }

@@ -4,16 +4,16 @@
 #include "core/projectfile/LegacyProject.h"
 #include "core/projectfile/ProjectFileChecks.h"
 #include "core/projectfile/ProjectFileFormat.h"
-#include "core/stream/DataBlock.h"
 #include "core/stream/MemStream.h"
 #include "core/strings/FormatText.h"
 #include "core/strings/MainStrings.h"
 #include "platform/Messages.h"
 
 #include <cstdint>
-#include <utility>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -44,25 +44,34 @@ bool ReadProjectTexts(CMemStream& stream, CProjectData& project)
     return true;
 }
 
-enum class ReadResult { Done, Damaged, OutOfMemory };
-
-ReadResult ReadPositions(CMemStream& stream, CProjectData& project)
+// The blob sizes of the positions, each checked against the bytes that remain; the stream is left after the
+// last blob.
+bool ReadPositionSizes(CMemStream& stream, std::vector<int>& sizes)
 {
     int count = 0;
     if (!ReadCount(stream, MinPositionBytes, count))
-        return ReadResult::Damaged;
+        return false;
+    sizes.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         int size = 0;
-        if (!stream.ReadInt(size) || size < 0 || static_cast<std::size_t>(size) > stream.Remaining())
-            return ReadResult::Damaged;
-        CDataBlock block;
-        if (!block.Allocate(static_cast<std::size_t>(size)))
-            return ReadResult::OutOfMemory;
-        stream.Read(block.GetData(), static_cast<std::size_t>(size));
-        if (!project.AppendPosition(std::move(block)))
-            return ReadResult::OutOfMemory;
+        if (!stream.ReadInt(size) || size < 0 || !stream.Skip(static_cast<std::size_t>(size)))
+            return false;
+        sizes.push_back(size);
     }
-    return ReadResult::Done;
+    return true;
+}
+
+// The positions stay where they lie in the file's bytes, which the project takes over: the file is held
+// once, and a rebuilt position of the same length takes the place of the old one.
+void KeepPositions(CMemStream& stream, std::size_t firstSize, const std::vector<int>& sizes, CProjectData& project)
+{
+    project.KeepFileBytes(std::move(stream), sizes.size());
+    std::size_t offset = firstSize;
+    for (const int size : sizes) {
+        offset += 4;
+        project.AppendFromFileBytes(offset, size);
+        offset += static_cast<std::size_t>(size);
+    }
 }
 
 // The optional tail: the rules when at least one int remains after the positions, then the step after a
@@ -202,15 +211,10 @@ int ReadProjectVersion1(CMemStream& stream, CProjectData& project)
         return RefuseDamagedFile();
     project.SellingLevel = ValidSellingLevel(sellingLevel);
 
-    switch (ReadPositions(stream, project)) {
-    case ReadResult::Damaged:
+    const std::size_t firstSize = stream.GetPosition() + 4; // after the count
+    std::vector<int> sizes;
+    if (!ReadPositionSizes(stream, sizes) || !ReadNumberingTail(stream, project.NumberingScheme))
         return RefuseDamagedFile();
-    case ReadResult::OutOfMemory:
-        return 0;
-    case ReadResult::Done:
-        break;
-    }
-    if (!ReadNumberingTail(stream, project.NumberingScheme))
-        return RefuseDamagedFile();
+    KeepPositions(stream, firstSize, sizes, project);
     return 1;
 }

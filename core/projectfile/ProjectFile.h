@@ -15,10 +15,12 @@ int WriteProjectFile(const CProjectData& project, CMemStream& stream);
 
 // Empties the project's positions and numbering rules, then reads the file by its kind; a file of the previous
 // program version is converted after the tables of the given file. 1 read; 0 refused after its message, or
-// declined by the user. A refused project may be partly filled and is discarded.
+// declined by the user. A refused project may be partly filled and is discarded. The positions of a file of
+// the current format stay in its bytes, which the project takes over: the stream is then empty.
 int ReadProjectFile(CMemStream& stream, CProjectData& project, const std::filesystem::path& legacyTables);
 
 // The reader of the current format, from the version on. Every count and size is checked against the bytes
 // that remain before anything is allocated from it; a file that does not hold what it declares is refused
-// with "Fehler: Datei ist fehlerhaft!", also after the user chose to open it despite a checksum error.
+// with "Fehler: Datei ist fehlerhaft!", also after the user chose to open it despite a checksum error. Once
+// the whole file has been read, the project takes the stream's bytes over.
 int ReadProjectVersion1(CMemStream& stream, CProjectData& project);

@@ -4,27 +4,14 @@
 #include "core/stream/DataBlock.h"
 #include "platform/Files.h"
 
-#include <bit>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string_view>
+#include <utility>
 
 namespace {
-
-template <typename Unsigned>
-void StoreLittleEndian(unsigned char* target, Unsigned value)
-{
-    for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
-        target[i] = static_cast<unsigned char>(value >> (8 * i));
-}
-
-template <typename Unsigned>
-Unsigned LoadLittleEndian(const unsigned char* source)
-{
-    Unsigned value = 0;
-    for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
-        value |= static_cast<Unsigned>(source[i]) << (8 * i);
-    return value;
-}
 
 // The bytes up to the first zero byte among the given ones, or all of them.
 std::string_view TextBefore(const unsigned char* bytes, std::size_t count)
@@ -36,72 +23,89 @@ std::string_view TextBefore(const unsigned char* bytes, std::size_t count)
     return {text, zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - text) : count};
 }
 
+// The stream's memory grows in whole steps of this many bytes.
+constexpr std::size_t GrowthStep = 1024;
+
+std::size_t RoundUpToStep(std::size_t n)
+{
+    return (n + GrowthStep - 1) / GrowthStep * GrowthStep;
+}
+
 } // namespace
 
-unsigned char* CMemStream::Reserve(std::size_t count)
+CMemStream::CMemStream(const CMemStream& other)
 {
-    if (m_bytes.size() < m_position + count)
-        m_bytes.resize(m_position + count);
-    unsigned char* target = m_bytes.data() + m_position;
-    m_position += count;
-    return target;
+    LoadFromBytes(other.m_bytes, other.m_length);
+    m_position = other.m_position;
 }
 
-void CMemStream::WriteByte(int value)
+CMemStream& CMemStream::operator=(const CMemStream& other)
 {
-    *Reserve(1) = static_cast<unsigned char>(value);
-}
-
-void CMemStream::WriteInt(int value)
-{
-    StoreLittleEndian(Reserve(4), static_cast<std::uint32_t>(value));
-}
-
-void CMemStream::WriteDouble(double value)
-{
-    StoreLittleEndian(Reserve(8), std::bit_cast<std::uint64_t>(value));
-}
-
-void CMemStream::WriteString(const std::string& text)
-{
-    WriteInt(static_cast<int>(text.size()));
-    Write(text.data(), text.size());
-}
-
-bool CMemStream::Skip(std::size_t count)
-{
-    if (Remaining() < count) {
-        SeekToEnd();
-        return false;
+    if (this != &other) {
+        LoadFromBytes(other.m_bytes, other.m_length);
+        m_position = other.m_position;
     }
-    m_position += count;
+    return *this;
+}
+
+CMemStream::CMemStream(CMemStream&& other) noexcept
+    : m_bytes(std::exchange(other.m_bytes, nullptr)), m_length(std::exchange(other.m_length, 0)),
+      m_capacity(std::exchange(other.m_capacity, 0)), m_position(std::exchange(other.m_position, 0))
+{
+}
+
+CMemStream& CMemStream::operator=(CMemStream&& other) noexcept
+{
+    if (this != &other) {
+        std::free(m_bytes);
+        m_bytes = std::exchange(other.m_bytes, nullptr);
+        m_length = std::exchange(other.m_length, 0);
+        m_capacity = std::exchange(other.m_capacity, 0);
+        m_position = std::exchange(other.m_position, 0);
+    }
+    return *this;
+}
+
+CMemStream::~CMemStream()
+{
+    std::free(m_bytes);
+}
+
+void CMemStream::Grow(std::size_t n)
+{
+    if (n <= m_capacity)
+        return;
+    // Half as much again as there is, so that a stream written byte by byte is copied only now and then.
+    const std::size_t capacity = RoundUpToStep(std::max(n, m_capacity + m_capacity / 2));
+    auto* bytes = static_cast<unsigned char*>(std::realloc(m_bytes, capacity));
+    if (bytes == nullptr)
+        throw std::bad_alloc();
+    m_bytes = bytes;
+    m_capacity = capacity;
+}
+
+bool CMemStream::TakeFreshMemory(std::size_t n)
+{
+    if (n <= m_capacity)
+        return true;
+    const std::size_t capacity = RoundUpToStep(n);
+    auto* bytes = static_cast<unsigned char*>(std::malloc(capacity));
+    if (bytes == nullptr)
+        return false;
+    std::free(m_bytes);
+    m_bytes = bytes;
+    m_capacity = capacity;
+    m_length = 0;
+    m_position = 0;
     return true;
 }
 
-bool CMemStream::ReadByte(std::uint8_t& value)
+void CMemStream::Lengthen(std::size_t length)
 {
-    if (Remaining() < 1)
-        return Skip(1);
-    value = m_bytes[m_position++];
-    return true;
-}
-
-bool CMemStream::ReadInt(int& value)
-{
-    if (Remaining() < 4)
-        return Skip(4);
-    value = static_cast<int>(LoadLittleEndian<std::uint32_t>(m_bytes.data() + m_position));
-    m_position += 4;
-    return true;
-}
-
-bool CMemStream::ReadDouble(double& value)
-{
-    if (Remaining() < 8)
-        return Skip(8);
-    value = std::bit_cast<double>(LoadLittleEndian<std::uint64_t>(m_bytes.data() + m_position));
-    m_position += 8;
-    return true;
+    Grow(length);
+    if (m_position > m_length)
+        std::memset(m_bytes + m_length, 0, m_position - m_length);
+    m_length = length;
 }
 
 bool CMemStream::ReadString(std::string& text)
@@ -115,7 +119,7 @@ bool CMemStream::ReadString(std::string& text)
     }
     const bool complete = Remaining() >= static_cast<std::size_t>(count);
     const std::size_t available = complete ? static_cast<std::size_t>(count) : Remaining();
-    text.assign(TextBefore(m_bytes.data() + m_position, available));
+    text.assign(TextBefore(available > 0 ? m_bytes + m_position : nullptr, available));
     m_position += available;
     return complete;
 }
@@ -123,7 +127,7 @@ bool CMemStream::ReadString(std::string& text)
 bool CMemStream::ReadZeroTerminatedString(std::string& text)
 {
     const std::size_t available = Remaining();
-    text.assign(TextBefore(m_bytes.data() + m_position, available));
+    text.assign(TextBefore(available > 0 ? m_bytes + m_position : nullptr, available));
     const bool terminated = text.size() < available;
     m_position += terminated ? text.size() + 1 : available;
     return terminated;
@@ -131,11 +135,9 @@ bool CMemStream::ReadZeroTerminatedString(std::string& text)
 
 int CMemStream::CopyToBlock(CDataBlock& block)
 {
-    if (!block.Allocate(m_bytes.size()))
+    if (!block.SetData(m_bytes, m_length))
         return 0;
-    if (!m_bytes.empty())
-        std::memcpy(block.GetData(), m_bytes.data(), m_bytes.size());
-    m_position = m_bytes.size();
+    m_position = m_length;
     return 1;
 }
 
@@ -149,33 +151,48 @@ int CMemStream::LoadFromBytes(const void* data, std::size_t count)
     const auto* bytes = static_cast<const unsigned char*>(data);
     if (bytes == nullptr)
         count = 0;
-    const bool ownBytes = count > 0 && bytes >= m_bytes.data() && bytes < m_bytes.data() + m_bytes.size();
-    if (ownBytes)
-        m_bytes = std::vector<unsigned char>(bytes, bytes + count);
-    else
-        m_bytes.assign(bytes, bytes + count);
+    const bool ownBytes = count > 0 && bytes >= m_bytes && bytes < m_bytes + m_length;
+    if (ownBytes) {
+        std::memmove(m_bytes, bytes, count);
+    } else {
+        if (!TakeFreshMemory(count))
+            throw std::bad_alloc();
+        if (count > 0)
+            std::memcpy(m_bytes, bytes, count);
+    }
+    m_length = count;
     m_position = 0;
     return 1;
 }
 
 int CMemStream::LoadFromFile(const std::filesystem::path& path)
 {
-    const std::optional<std::string> contents = platform::ReadWholeFile(path);
-    if (!contents)
+    // The file's bytes go straight into the stream's memory, which is only replaced once they are read.
+    CMemStream file;
+    const std::optional<std::size_t> count = platform::ReadWholeFileInto(path, [&file](std::size_t size) {
+        return file.TakeFreshMemory(size) ? file.m_bytes : nullptr;
+    });
+    if (!count)
         return 0;
-    return LoadFromBytes(contents->data(), contents->size());
+    file.m_length = *count;
+    *this = std::move(file);
+    return 1;
 }
 
 std::uint32_t CMemStream::Crc32(std::size_t offset) const
 {
-    if (offset >= m_bytes.size())
+    if (offset >= m_length)
         return 0;
-    return ProjectChecksum(m_bytes.data() + offset, m_bytes.size() - offset);
+    return ProjectChecksum(m_bytes + offset, m_length - offset);
 }
 
 void CMemStream::SetLength(std::size_t length)
 {
-    m_bytes.resize(length);
+    if (length > m_length) {
+        Grow(length);
+        std::memset(m_bytes + m_length, 0, length - m_length);
+    }
+    m_length = length;
     if (m_position > length)
         m_position = length;
 }
@@ -184,24 +201,18 @@ bool CMemStream::Seek(std::int64_t offset, SeekFrom from)
 {
     const std::int64_t base = from == SeekFrom::Begin     ? 0
                               : from == SeekFrom::Current ? static_cast<std::int64_t>(m_position)
-                                                          : static_cast<std::int64_t>(m_bytes.size());
+                                                          : static_cast<std::int64_t>(m_length);
     if (offset < -base)
         return false;
     m_position = static_cast<std::size_t>(base + offset);
     return true;
 }
 
-void CMemStream::Write(const void* data, std::size_t count)
-{
-    if (count > 0)
-        std::memcpy(Reserve(count), data, count);
-}
-
 std::size_t CMemStream::Read(void* data, std::size_t count)
 {
     const std::size_t copied = count < Remaining() ? count : Remaining();
     if (copied > 0)
-        std::memcpy(data, m_bytes.data() + m_position, copied);
+        std::memcpy(data, m_bytes + m_position, copied);
     m_position += copied;
     return copied;
 }

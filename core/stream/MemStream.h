@@ -1,10 +1,11 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 class CDataBlock;
 
@@ -14,25 +15,61 @@ class CDataBlock;
 //
 // A read that finds fewer bytes than it needs returns false, leaves its target as it was and moves to the
 // end, so a damaged byte form never yields a value half made of old bytes.
+//
+// The memory grows in steps of 1024 bytes, several steps at once as the stream grows, so that a long stream
+// is not copied again on every step; emptying the stream keeps its memory for the next bytes.
 class CMemStream {
 public:
     enum class SeekFrom { Begin, Current, End };
 
-    void WriteByte(int value); // the low byte
-    void WriteInt(int value);
-    void WriteDouble(double value);
-    void WriteString(const std::string& text);
+    CMemStream() = default;
+    CMemStream(const CMemStream& other);
+    CMemStream& operator=(const CMemStream& other);
+    CMemStream(CMemStream&& other) noexcept;
+    CMemStream& operator=(CMemStream&& other) noexcept;
+    ~CMemStream();
 
-    bool ReadByte(std::uint8_t& value);
-    bool ReadInt(int& value);
-    bool ReadDouble(double& value);
+    // Every byte form is written and read through these, so the writes and the fixed-size reads stay in the
+    // header.
+    void WriteByte(int value) { *Reserve(1) = static_cast<unsigned char>(value); } // the low byte
+    void WriteInt(int value) { StoreLittleEndian(Reserve(4), static_cast<std::uint32_t>(value)); }
+    void WriteDouble(double value) { StoreLittleEndian(Reserve(8), std::bit_cast<std::uint64_t>(value)); }
+    void WriteString(const std::string& text)
+    {
+        WriteInt(static_cast<int>(text.size()));
+        Write(text.data(), text.size());
+    }
+
+    bool ReadByte(std::uint8_t& value)
+    {
+        if (Remaining() < 1)
+            return Skip(1);
+        value = m_bytes[m_position++];
+        return true;
+    }
+    bool ReadInt(int& value)
+    {
+        if (Remaining() < 4)
+            return Skip(4);
+        value = static_cast<int>(LoadLittleEndian<std::uint32_t>(m_bytes + m_position));
+        m_position += 4;
+        return true;
+    }
+    bool ReadDouble(double& value)
+    {
+        if (Remaining() < 8)
+            return Skip(8);
+        value = std::bit_cast<double>(LoadLittleEndian<std::uint64_t>(m_bytes + m_position));
+        m_position += 8;
+        return true;
+    }
     // Reads the count n and n bytes; the text ends at the first zero byte among them. A negative count
     // gives the empty text, a count past the end the remaining bytes and the end; both return false.
     bool ReadString(std::string& text);
     // Reads up to and including a zero byte; false when the stream ends first (the text then holds the rest).
     bool ReadZeroTerminatedString(std::string& text);
 
-    std::size_t GetLength() const { return m_bytes.size(); }
+    std::size_t GetLength() const { return m_length; }
     // 1 done; 0 when the block cannot be allocated. The position is then at the end.
     int CopyToBlock(CDataBlock& block);
     // Each replaces the contents and rewinds; 1 done.
@@ -49,20 +86,72 @@ public:
     // False, and the position unchanged, when the target would lie before the start.
     bool Seek(std::int64_t offset, SeekFrom from = SeekFrom::Begin);
     void SeekToBegin() { m_position = 0; }
-    void SeekToEnd() { m_position = m_bytes.size(); }
+    void SeekToEnd() { m_position = m_length; }
     std::size_t GetPosition() const { return m_position; }
-    void Write(const void* data, std::size_t count);
+    void Write(const void* data, std::size_t count)
+    {
+        if (count > 0)
+            std::memcpy(Reserve(count), data, count);
+    }
     // Copies up to count bytes and returns how many it copied.
     std::size_t Read(void* data, std::size_t count);
     // False, moved to the end, when fewer bytes remain.
-    bool Skip(std::size_t count);
-    std::size_t Remaining() const { return m_position < m_bytes.size() ? m_bytes.size() - m_position : 0; }
-    // All bytes, for copying them elsewhere; valid until the next write.
-    const unsigned char* GetBuffer() const { return m_bytes.data(); }
+    bool Skip(std::size_t count)
+    {
+        if (Remaining() < count) {
+            SeekToEnd();
+            return false;
+        }
+        m_position += count;
+        return true;
+    }
+    std::size_t Remaining() const { return m_position < m_length ? m_length - m_position : 0; }
+    // All bytes, for copying them elsewhere, or for changing them where they are; valid until the next write.
+    const unsigned char* GetBuffer() const { return m_bytes; }
+    unsigned char* GetBuffer() { return m_bytes; }
 
 private:
-    unsigned char* Reserve(std::size_t count);
+    template <typename Unsigned>
+    static void StoreLittleEndian(unsigned char* target, Unsigned value)
+    {
+        for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
+            target[i] = static_cast<unsigned char>(value >> (8 * i));
+    }
+    template <typename Unsigned>
+    static Unsigned LoadLittleEndian(const unsigned char* source)
+    {
+        Unsigned value = 0;
+        for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
+            value |= static_cast<Unsigned>(source[i]) << (8 * i);
+        return value;
+    }
 
-    std::vector<unsigned char> m_bytes;
+    // The place of count bytes at the position, which moves past them; the stream is lengthened to them
+    // (bytes between the old end and the position become zeros).
+    unsigned char* Reserve(std::size_t count)
+    {
+        const std::size_t end = m_position + count;
+        if (end > m_length) {
+            if (end > m_capacity || m_position > m_length)
+                Lengthen(end);
+            else
+                m_length = end;
+        }
+        unsigned char* target = m_bytes + m_position;
+        m_position = end;
+        return target;
+    }
+    // The length becomes length (more than now): memory grown when needed, the new bytes up to the position
+    // zeros.
+    void Lengthen(std::size_t length);
+    // Memory for at least n bytes, keeping the bytes there are; throws std::bad_alloc when there is none.
+    void Grow(std::size_t n);
+    // Memory for n bytes whose contents do not matter; the stream is empty when new memory was taken.
+    // False, and nothing changed, when there is none.
+    bool TakeFreshMemory(std::size_t n);
+
+    unsigned char* m_bytes = nullptr; // m_capacity bytes from the C heap, m_length of them in the stream
+    std::size_t m_length = 0;
+    std::size_t m_capacity = 0;
     std::size_t m_position = 0;
 };

@@ -33,10 +33,14 @@ std::string FixedText(double value, int decimals)
     return platform::FormatFixed(value, decimals);
 }
 
-std::string FormatTextImpl(std::string_view pattern, const std::vector<FormatValue>& arguments)
+std::string FormatTextImpl(std::string_view pattern, std::span<const FormatValue> arguments)
 {
+    // Room for the pattern and every argument as text at once; a "%.2f" of a number needs no more.
+    std::size_t size = pattern.size();
+    for (const FormatValue& argument : arguments)
+        size += argument.AsText().size();
     std::string result;
-    result.reserve(pattern.size());
+    result.reserve(size);
     std::size_t next = 0;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
@@ -51,12 +55,14 @@ std::string FormatTextImpl(std::string_view pattern, const std::vector<FormatVal
             ++i;
         } else if (kind == 's' || kind == 'd' || kind == 'i' || kind == 'u') {
             if (next < arguments.size())
-                result += arguments[next].Text;
+                result += arguments[next].AsText();
             ++next;
             ++i;
         } else if (const int decimals = FixedPlaceholder(pattern, i + 1, length); decimals >= 0) {
-            if (next < arguments.size())
-                result += arguments[next].IsNumber ? FixedText(arguments[next].Number, decimals) : arguments[next].Text;
+            if (next < arguments.size() && arguments[next].IsNumber)
+                result += FixedText(arguments[next].Number, decimals);
+            else if (next < arguments.size())
+                result += arguments[next].Text;
             ++next;
             i += length;
         } else {

@@ -1,28 +1,36 @@
 #pragma once
 
+#include <array>
 #include <concepts>
+#include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace detail {
-// One argument as text, and as a number when it is one, for the "%.2f" placeholders.
+// One argument as text, and as a number when it is one, for the "%.2f" placeholders. A text argument is
+// looked at where it is: it lives until the whole text is made.
 struct FormatValue {
-    std::string Text;
+    std::string_view Text;
+    std::string NumberText;
     double Number = 0;
     bool IsNumber = false;
+
+    std::string_view AsText() const { return IsNumber ? std::string_view(NumberText) : Text; }
 };
 
-std::string FormatTextImpl(std::string_view pattern, const std::vector<FormatValue>& arguments);
+std::string FormatTextImpl(std::string_view pattern, std::span<const FormatValue> arguments);
 std::string FixedText(double value, int decimals);
 
-inline FormatValue FormatArgument(std::string_view text) { return {std::string(text)}; }
-inline FormatValue FormatArgument(const char* text) { return {text ? std::string(text) : std::string()}; }
-inline FormatValue FormatArgument(const std::string& text) { return {text}; }
+inline FormatValue FormatArgument(std::string_view text) { return {text, {}}; }
+inline FormatValue FormatArgument(const char* text)
+{
+    return FormatArgument(text ? std::string_view(text) : std::string_view());
+}
+inline FormatValue FormatArgument(const std::string& text) { return {text, {}}; }
 template <std::integral T>
-FormatValue FormatArgument(T value) { return {std::to_string(value), static_cast<double>(value), true}; }
+FormatValue FormatArgument(T value) { return {{}, std::to_string(value), static_cast<double>(value), true}; }
 template <std::floating_point T>
-FormatValue FormatArgument(T value) { return {FixedText(value, 6), static_cast<double>(value), true}; }
+FormatValue FormatArgument(T value) { return {{}, FixedText(value, 6), static_cast<double>(value), true}; }
 } // namespace detail
 
 // Fills the printf-style placeholders %s, %d, %i, %u and %f with its precision (%.2f) of a message text in
@@ -32,5 +40,6 @@ FormatValue FormatArgument(T value) { return {FixedText(value, 6), static_cast<d
 template <typename... Args>
 std::string FormatText(std::string_view pattern, const Args&... arguments)
 {
-    return detail::FormatTextImpl(pattern, {detail::FormatArgument(arguments)...});
+    const std::array<detail::FormatValue, sizeof...(Args)> values{detail::FormatArgument(arguments)...};
+    return detail::FormatTextImpl(pattern, values);
 }

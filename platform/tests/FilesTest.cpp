@@ -7,6 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 using namespace platform;
 
 namespace {
@@ -34,6 +37,43 @@ TEST(ReadWholeFile, NothingForMissingFilesAndFolders)
     TempFolder folder;
     EXPECT_FALSE(ReadWholeFile(folder / "missing").has_value());
     EXPECT_FALSE(ReadWholeFile(folder.Path()).has_value());
+}
+
+TEST(ReadWholeFileInto, ReadsEveryByteIntoThePlaceGivenForTheFileSize)
+{
+    TempFolder folder;
+    std::string bytes(200000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 7 % 251);
+    WriteTestFile(folder / "f.bin", bytes);
+    std::string place;
+    std::vector<std::size_t> asked;
+    const auto give = [&](std::size_t size) -> void* {
+        asked.push_back(size);
+        place.assign(size, 'x');
+        return place.data();
+    };
+    EXPECT_EQ(bytes.size(), ReadWholeFileInto(folder / "f.bin", give));
+    EXPECT_EQ(bytes, place);
+    WriteTestFile(folder / "empty", "");
+    EXPECT_EQ(0u, ReadWholeFileInto(folder / "empty", give));
+    EXPECT_EQ((std::vector<std::size_t>{bytes.size(), 0}), asked);
+}
+
+TEST(ReadWholeFileInto, NothingForMissingFilesFoldersOrNoPlace)
+{
+    TempFolder folder;
+    WriteTestFile(folder / "f.bin", "abc");
+    int asked = 0;
+    const auto noPlace = [&](std::size_t) -> void* {
+        ++asked;
+        return nullptr;
+    };
+    EXPECT_FALSE(ReadWholeFileInto(folder / "missing", noPlace).has_value());
+    EXPECT_FALSE(ReadWholeFileInto(folder.Path(), noPlace).has_value());
+    EXPECT_EQ(0, asked);
+    EXPECT_FALSE(ReadWholeFileInto(folder / "f.bin", noPlace).has_value());
+    EXPECT_EQ(1, asked);
 }
 
 TEST(WriteFileAtomic, CreatesAndReplacesLeavingNoTemporaryFile)

@@ -1,15 +1,27 @@
 #include "plugins/common/PositionBytes.h"
 
-#include "core/stream/MemStream.h"
+bool ReadPositionBytes(CMemStream& scratch, const void* data, int size, PositionHeader& header,
+                       PositionCommon* common, CMemStream* privateData)
+{
+    if (data == nullptr || size < 0)
+        return false;
+    scratch.LoadFromBytes(data, static_cast<std::size_t>(size));
+    return CPositionData::ReadPositionBlob(scratch, &header, common, privateData, nullptr) != 0;
+}
 
 bool ReadPositionBytes(const void* data, int size, PositionHeader& header, PositionCommon* common,
                        CMemStream* privateData)
 {
+    CMemStream scratch;
+    return ReadPositionBytes(scratch, data, size, header, common, privateData);
+}
+
+bool CStoredPosition::Read(const void* data, int size)
+{
     if (data == nullptr || size < 0)
         return false;
-    CMemStream stream;
-    stream.LoadFromBytes(data, static_cast<std::size_t>(size));
-    return CPositionData::ReadPositionBlob(stream, &header, common, privateData, nullptr) != 0;
+    m_blob.LoadFromBytes(data, static_cast<std::size_t>(size));
+    return CPositionData::ReadPositionFields(m_blob, &Header, Common, &PrivateData) != 0;
 }
 
 bool RefreshBytesOf(ExeArg a2, ExeArg a3, const void*& data, int& size)

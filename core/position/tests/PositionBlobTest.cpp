@@ -218,6 +218,57 @@ TEST(PositionBlob, RoundTripKeepsTheRecord)
     EXPECT_EQ(original.ManualNr, c.ManualNr);
 }
 
+// Outputs read blob after blob hold what the last blob has, whatever the blob before left in them.
+TEST(PositionBlob, OutputsReadBeforeHoldOnlyTheNextBlobsLinesAndParts)
+{
+    BlobBytes combinationCommon = CombinationCommonBody();
+    combinationCommon.U8(1).Str("5.1");
+    const Bytes combination = MakeBlob(1, 1, 1, {}, combinationCommon);
+    PositionCommon common;
+    UnitDataArray units;
+    ASSERT_EQ(1, Read(combination, nullptr, &common, nullptr, &units));
+    units[0].SourcePosNr = "1.1";
+    units[1].Description = "changed after reading";
+
+    ASSERT_EQ(1, Read(MakeBlob(4, 1, 1, {}, TextLineCommon()), nullptr, &common, nullptr, &units));
+    ASSERT_EQ(1u, common.Lines.size());
+    EXPECT_EQ("Zwischentext", common.Lines[0].Text);
+    EXPECT_TRUE(units.empty());
+
+    units = {Part("stale", 9.0), Part("stale", 9.0), Part("stale", 9.0)};
+    units[0].SourcePosNr = "2";
+    ASSERT_EQ(1, Read(combination, nullptr, &common, nullptr, &units));
+    ASSERT_EQ(2u, units.size());
+    EXPECT_EQ("0123", units[0].ArticleNr);
+    EXPECT_EQ("", units[0].SourcePosNr);
+    EXPECT_EQ("", units[0].UnitText);
+    EXPECT_EQ("0456", units[1].ArticleNr);
+    EXPECT_EQ("Wippe \xE4", units[1].Description);
+    EXPECT_EQ(0, units[1].UnitType);
+    ASSERT_EQ(2u, common.Lines.size());
+    EXPECT_EQ("Reinweiß", common.Lines[0].Detail1);
+    EXPECT_EQ("IP20", common.Lines[1].Detail2);
+    EXPECT_EQ(1, common.ManualNrFlag);
+}
+
+TEST(PositionBlob, FieldsAloneAreReadPastTheLinesAndParts)
+{
+    BlobBytes common = CombinationCommonBody();
+    common.U8(1).Str("5.1");
+    CMemStream in = StreamOf(MakeBlob(1, 1, 1, CombinationPrivate, common));
+    PositionHeader header;
+    PositionCommon c;
+    c.Lines = {{"stale", "", ""}};
+    ASSERT_EQ(1, CPositionData::ReadPositionFields(in, &header, c));
+    EXPECT_EQ(PositionKind::Kombination, header.PlugInPositionID);
+    EXPECT_EQ(0x01 | 0x10 | 0x20 | 0x80, c.Flags);
+    EXPECT_EQ("Paar", c.UnitText);
+    EXPECT_EQ(3.0, c.Amount);
+    EXPECT_TRUE(c.Lines.empty());
+    EXPECT_EQ(1, c.ManualNrFlag);
+    EXPECT_EQ("5.1", c.ManualNr);
+}
+
 TEST(PositionBlob, TypedNumberTail)
 {
     struct Case {
@@ -302,6 +353,8 @@ TEST(PositionBlob, BlobsWhoseCountsOrSizesDoNotFitAreRefused)
     const BlobBytes textPastEnd = textLineWith([](BlobBytes& b) { b.I32(1).Str("a").I32(50); });
     const BlobBytes partCutShort = textLineWith([](BlobBytes& b) { b.I32(0).I32(1).I32(0).F64(1.0).I32(0); });
     const BlobBytes tailDeclaredButMissing = textLineWith([](BlobBytes& b) { b.I32(0).I32(0); });
+    const BlobBytes negativePartText =
+        textLineWith([](BlobBytes& b) { b.I32(0).I32(1).I32(0).F64(1.0).I32(0).I32(-1).Str("").Str("").Str(""); });
 
     struct Case {
         const char* name;
@@ -319,16 +372,21 @@ TEST(PositionBlob, BlobsWhoseCountsOrSizesDoNotFitAreRefused)
         {"part count larger than the bytes", MakeBlob(1, 1, 1, {}, hugePartCount)},
         {"text count past the end", MakeBlob(4, 1, 1, {}, textPastEnd)},
         {"part cut short", MakeBlob(1, 1, 1, {}, partCutShort)},
+        {"part text of a negative count", MakeBlob(1, 1, 1, {}, negativePartText)},
         {"typed number declared but missing", MakeBlob(1, 1, 1, {}, tailDeclaredButMissing, 200)},
         {"negative private-data size", negativePrivate},
         {"private data past the end", privatePastEnd},
         {"header cut short", cutHeader},
         {"no bytes", {}},
     };
+    // Parts that are not asked for are skipped, but must be as whole as parts that are read.
     for (const Case& c : cases) {
         PositionCommon common;
         UnitDataArray units;
         CMemStream privateData;
         EXPECT_EQ(0, Read(c.blob, nullptr, &common, &privateData, &units)) << c.name;
+        EXPECT_EQ(0, Read(c.blob, nullptr, &common, &privateData, nullptr)) << c.name << ", parts skipped";
+        CMemStream in = StreamOf(c.blob);
+        EXPECT_EQ(0, CPositionData::ReadPositionFields(in, nullptr, common)) << c.name << ", lines skipped";
     }
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -151,6 +152,71 @@ TEST(MemStream, WritesOverwriteAtThePosition)
     stream.SetLength(0);
     EXPECT_EQ(0u, stream.GetLength());
     EXPECT_EQ(0u, stream.GetPosition());
+}
+
+TEST(MemStream, WritingPastTheEndFillsTheGapWithZerosAlsoInMemoryUsedBefore)
+{
+    CMemStream stream;
+    stream.WriteInt(-1);
+    stream.WriteInt(-1);
+    stream.Seek(2);
+    stream.SetLength(2);
+    stream.Seek(5);
+    stream.WriteByte(7);
+    EXPECT_EQ((Bytes{0xFF, 0xFF, 0, 0, 0, 7}), Contents(stream));
+    stream.SetLength(1);
+    stream.SetLength(4);
+    EXPECT_EQ((Bytes{0xFF, 0, 0, 0}), Contents(stream));
+}
+
+// The memory grows by several steps of 1024 bytes at once: a long stream keeps every byte and moves to
+// new memory only now and then, not for every step.
+TEST(MemStream, LongStreamsKeepEveryByteAndMoveOnlyNowAndThen)
+{
+    CMemStream stream;
+    const unsigned char* memory = nullptr;
+    int moves = 0;
+    for (int i = 0; i < 100000; ++i) {
+        stream.WriteInt(i);
+        if (stream.GetBuffer() != memory) {
+            memory = stream.GetBuffer();
+            ++moves;
+        }
+    }
+    EXPECT_LT(moves, 40);
+    ASSERT_EQ(400000u, stream.GetLength());
+    stream.SeekToBegin();
+    for (int i = 0; i < 100000; ++i) {
+        int value = -1;
+        ASSERT_TRUE(stream.ReadInt(value));
+        ASSERT_EQ(i, value);
+    }
+}
+
+TEST(MemStream, CopiesAndMovesKeepBytesAndPosition)
+{
+    CMemStream stream;
+    stream.WriteInt(1);
+    stream.WriteInt(2);
+    stream.Seek(4);
+    CMemStream copy(stream);
+    CMemStream assigned;
+    assigned.WriteString("earlier");
+    assigned = stream;
+    stream.SeekToBegin();
+    stream.WriteInt(9);
+    for (const CMemStream* other : {&copy, &assigned}) {
+        EXPECT_EQ((Bytes{1, 0, 0, 0, 2, 0, 0, 0}), Contents(*other));
+        EXPECT_EQ(4u, other->GetPosition());
+    }
+
+    CMemStream moved(std::move(copy));
+    EXPECT_EQ(8u, moved.GetLength());
+    EXPECT_EQ(4u, moved.GetPosition());
+    EXPECT_EQ(0u, copy.GetLength());
+    assigned = std::move(moved);
+    EXPECT_EQ((Bytes{1, 0, 0, 0, 2, 0, 0, 0}), Contents(assigned));
+    EXPECT_EQ(0u, moved.GetLength());
 }
 
 TEST(MemStream, ChecksumIsTheUninvertedCrcStartedAtZero)

@@ -11,6 +11,7 @@
 #include "plugins/combination/pictures/Katalog.h"
 #include "plugins/combination/settings/UserSettings.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
+#include "plugins/common/PositionBytes.h"
 #include "plugins/common/ReplyBuffer.h"
 
 #include <cstdint>
@@ -44,9 +45,13 @@ public:
     std::string BaseName;         // the library's name without its ending
     KombinationDefaults StartDefaults;
     IPlavoraDialogs* Dialogs = nullptr;  // set by the library's start, or by a test
+    // The stored position being rebuilt and the combination it is rebuilt from, kept from rebuild to rebuild
+    // so that their memory is taken once.
+    CStoredPosition RebuildInput;
+    CKombination Rebuilt{Katalog, Strings, Exe};
     // Stored combinations are read through the combination model; a test may put another reader in.
-    KombinationReader ReadKombination = [this](CMemStream& data) -> std::unique_ptr<IKombinationRecord> {
-        return ReadEvaluatedKombination(Katalog, Strings, Exe, data);
+    KombinationReader ReadKombination = [this](CMemStream& data) -> IKombinationRecord* {
+        return Rebuilt.ReadEvaluated(data) ? &Rebuilt : nullptr;
     };
 
 private:

@@ -44,8 +44,8 @@ bool RebuildKombination(CPlavoraApp& app, CMemStream& privateData, const Positio
 {
     if (!app.ReadKombination)
         return false;
-    const std::unique_ptr<IKombinationRecord> combination = app.ReadKombination(privateData);
-    return combination &&
+    IKombinationRecord* combination = app.ReadKombination(privateData);
+    return combination != nullptr &&
            app.Exe.SaveKombination(*combination, common.Amount, 0, &out, common.ManualNrFlag, common.ManualNr) == 1;
 }
 
@@ -127,18 +127,16 @@ int RefreshPosition(ExeArg index, ExeArg bytesPlace, ExeArg sizePlace, ExeArg)
     CPlavoraApp& app = CPlavoraApp::Instance();
     return RebuildPositionForHost(app.Exe.Context, app.RefreshReply, index, bytesPlace, sizePlace,
                                   [&app](const void* bytes, int size, CMemStream& out) {
-                                      PositionHeader header;
-                                      PositionCommon common;
-                                      CMemStream privateData;
-                                      if (!ReadPositionBytes(bytes, size, header, &common, &privateData) ||
-                                          header.PlugInTyp != PlugInType::Combination)
+                                      CStoredPosition& stored = app.RebuildInput;
+                                      if (!stored.Read(bytes, size) ||
+                                          stored.Header.PlugInTyp != PlugInType::Combination)
                                           return false;
-                                      switch (header.PlugInPositionID) {
+                                      switch (stored.Header.PlugInPositionID) {
                                       case PositionKind::Kombination:
                                       case PositionKind::CompleteDevice:
-                                          return RebuildKombination(app, privateData, common, out);
+                                          return RebuildKombination(app, stored.PrivateData, stored.Common, out);
                                       case PositionKind::CatalogPart:
-                                          return RebuildCatalogPart(app, privateData, common, out);
+                                          return RebuildCatalogPart(app, stored.PrivateData, stored.Common, out);
                                       default:
                                           return false;
                                       }

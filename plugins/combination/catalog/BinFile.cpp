@@ -8,16 +8,6 @@
 
 namespace combination {
 
-const unsigned char* CBinReader::Take(std::int64_t count)
-{
-    const auto size = static_cast<std::int64_t>(m_bytes.size());
-    if (m_position < 0 || count < 0 || m_position > size || count > size - m_position)
-        return nullptr;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(m_bytes.data()) + m_position;
-    m_position += count;
-    return bytes;
-}
-
 bool CBinReader::ReadBool(bool& value)
 {
     std::uint8_t byte = 0;
@@ -36,40 +26,12 @@ bool CBinReader::ReadInt8(std::int8_t& value)
     return true;
 }
 
-bool CBinReader::ReadUInt8(std::uint8_t& value)
-{
-    const unsigned char* bytes = Take(1);
-    if (!bytes)
-        return false;
-    value = bytes[0];
-    return true;
-}
-
 bool CBinReader::ReadInt16(std::int16_t& value)
 {
     const unsigned char* bytes = Take(2);
     if (!bytes)
         return false;
     value = static_cast<std::int16_t>(bytes[0] | bytes[1] << 8);
-    return true;
-}
-
-bool CBinReader::ReadUInt32(std::uint32_t& value)
-{
-    const unsigned char* bytes = Take(4);
-    if (!bytes)
-        return false;
-    value = static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-            static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
-    return true;
-}
-
-bool CBinReader::ReadInt32(std::int32_t& value)
-{
-    std::uint32_t bits = 0;
-    if (!ReadUInt32(bits))
-        return false;
-    value = static_cast<std::int32_t>(bits);
     return true;
 }
 

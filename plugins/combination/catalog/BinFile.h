@@ -15,10 +15,32 @@ public:
 
     bool ReadBool(bool& value);
     bool ReadInt8(std::int8_t& value);
-    bool ReadUInt8(std::uint8_t& value);
+    bool ReadUInt8(std::uint8_t& value)
+    {
+        const unsigned char* bytes = Take(1);
+        if (!bytes)
+            return false;
+        value = bytes[0];
+        return true;
+    }
     bool ReadInt16(std::int16_t& value);
-    bool ReadInt32(std::int32_t& value);
-    bool ReadUInt32(std::uint32_t& value);
+    bool ReadInt32(std::int32_t& value)
+    {
+        std::uint32_t bits = 0;
+        if (!ReadUInt32(bits))
+            return false;
+        value = static_cast<std::int32_t>(bits);
+        return true;
+    }
+    bool ReadUInt32(std::uint32_t& value)
+    {
+        const unsigned char* bytes = Take(4);
+        if (!bytes)
+            return false;
+        value = static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+                static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
+        return true;
+    }
     // A string: int32 byte count, then the bytes; the text ends at a zero byte among them.
     bool ReadString(std::string& text);
     // The same as a view of the file's bytes.
@@ -32,7 +54,17 @@ public:
     std::int64_t GetPosition() const { return m_position; }
 
 private:
-    const unsigned char* Take(std::int64_t count);
+    // The next count bytes, moving past them; null when they do not all lie in the bytes. The reads of every
+    // catalogue lookup go through here, so it stays in the header.
+    const unsigned char* Take(std::int64_t count)
+    {
+        const auto size = static_cast<std::int64_t>(m_bytes.size());
+        if (m_position < 0 || count < 0 || m_position > size || count > size - m_position)
+            return nullptr;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(m_bytes.data()) + m_position;
+        m_position += count;
+        return bytes;
+    }
 
     std::string_view m_bytes;
     std::int64_t m_position;

@@ -33,6 +33,8 @@ void CFileHersteller::Clear()
     m_programmes.clear();
     m_framePairLists.clear();
     m_selectableDevices.clear();
+    m_deviceOffsets.clear();
+    m_propertyOffsets.clear();
     m_articleTree.clear();
     m_deviceTree.clear();
     m_articleNumbers.Clear();
@@ -71,6 +73,8 @@ int CFileHersteller::Index()
 
     IndexTexts();
     IndexProgrammes();
+    m_deviceOffsets = IndexRecordIds(DeviceTable, layout::DeviceSize);
+    m_propertyOffsets = IndexRecordIds(PropertyTable, layout::PropertySize);
     m_deviceTree = ReadTree(DeviceTreeTable);
     m_articleTree = ReadTree(ArticleTreeTable);
     IndexArticles();

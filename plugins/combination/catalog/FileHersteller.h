@@ -175,7 +175,13 @@ private:
     // The start of the entries of a list whose int32 count stands at offset, with the count; count 0 when
     // the entries do not all lie in the file.
     std::pair<std::int64_t, std::int32_t> ListEntries(std::int32_t offset, std::int64_t entrySize) const;
-    std::int32_t FindRecordById(int table, std::int64_t recordSize, std::int32_t id) const;
+    // The record offset of every id of a table of records that begin with their id; the first record of an
+    // id counts, as a search from the table's start finds it.
+    std::unordered_map<std::int32_t, std::int32_t> IndexRecordIds(int table, std::int64_t recordSize) const;
+    // The first pair of a pair list that accept(first, second) takes; none when no pair does or the list
+    // does not fit the file.
+    template <typename Accept>
+    std::optional<std::pair<std::int32_t, std::int32_t>> FindPair(std::int32_t offset, Accept accept) const;
 
     const platform::StringTable& m_strings;
     CBinFile m_file;
@@ -190,6 +196,8 @@ private:
     std::unordered_map<std::int32_t, const ProgrammeEntry*> m_programmes;
     std::unordered_map<std::int32_t, std::vector<FramePair>> m_framePairLists; // by offset
     std::unordered_set<std::int32_t> m_selectableDevices;
+    std::unordered_map<std::int32_t, std::int32_t> m_deviceOffsets;   // by device id
+    std::unordered_map<std::int32_t, std::int32_t> m_propertyOffsets; // by property id
     std::vector<TreeNode> m_articleTree;
     std::vector<TreeNode> m_deviceTree;
     CArticleKeyIndex m_articleNumbers;

@@ -7,21 +7,48 @@
 
 namespace combination {
 
-std::int32_t CFileHersteller::FindRecordById(int t, std::int64_t recordSize, std::int32_t id) const
+namespace {
+
+std::int32_t OffsetOf(const std::unordered_map<std::int32_t, std::int32_t>& offsets, std::int32_t id)
+{
+    const auto found = offsets.find(id);
+    return found == offsets.end() ? 0 : found->second;
+}
+
+} // namespace
+
+std::unordered_map<std::int32_t, std::int32_t> CFileHersteller::IndexRecordIds(int t, std::int64_t recordSize) const
 {
     const TableRef table = m_tables[static_cast<std::size_t>(t)];
+    std::unordered_map<std::int32_t, std::int32_t> offsets;
     for (std::int32_t i = 0; i < table.Count; ++i) {
         const std::int64_t offset = table.Offset + std::int64_t{i} * recordSize;
-        std::int32_t recordId = 0;
-        if (m_file.ReadInt32(offset, recordId) && recordId == id)
-            return static_cast<std::int32_t>(offset);
+        std::int32_t id = 0;
+        if (m_file.ReadInt32(offset, id))
+            offsets.try_emplace(id, static_cast<std::int32_t>(offset));
     }
-    return 0;
+    return offsets;
+}
+
+template <typename Accept>
+std::optional<std::pair<std::int32_t, std::int32_t>> CFileHersteller::FindPair(std::int32_t offset,
+                                                                               Accept accept) const
+{
+    const auto [start, count] = ListEntries(offset, layout::PairSize);
+    CBinReader reader = m_file.ReaderAt(start);
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::int32_t first = 0, second = 0;
+        reader.ReadInt32(first);
+        reader.ReadInt32(second);
+        if (accept(first, second))
+            return std::pair{first, second};
+    }
+    return std::nullopt;
 }
 
 std::int32_t CFileHersteller::FindDeviceOffset(std::int32_t deviceId) const
 {
-    return deviceId == 0 ? 0 : FindRecordById(DeviceTable, layout::DeviceSize, deviceId);
+    return deviceId == 0 ? 0 : OffsetOf(m_deviceOffsets, deviceId);
 }
 
 bool CFileHersteller::ReadDevice(std::int32_t offset, DeviceRecord& device) const
@@ -41,9 +68,13 @@ bool CFileHersteller::GetDeviceText(std::int32_t deviceId, std::string& text) co
         text = m_strings.Get(PlavoraString::DeviceEmpty);
         return true;
     }
-    DeviceRecord device;
-    if (ReadDevice(FindDeviceOffset(deviceId), device)) {
-        text = device.Text;
+    // The text is looked at in the file's bytes, not read into a record first; the record must be whole.
+    const std::int32_t offset = FindDeviceOffset(deviceId);
+    CBinReader reader = m_file.ReaderAt(offset);
+    std::int32_t id = 0, extrasOffset = 0;
+    std::string_view deviceText;
+    if (offset != 0 && reader.ReadInt32(id) && reader.ReadStringRef(deviceText) && reader.ReadInt32(extrasOffset)) {
+        text.assign(deviceText);
         return true;
     }
     text = m_strings.Get(PlavoraString::DeviceTextUnknown);
@@ -138,18 +169,14 @@ std::map<std::int32_t, std::int32_t> CFileHersteller::GetDevicePairs(const Progr
 
 std::int32_t CFileHersteller::FindVariantList(const ProgrammeEntry& entry, std::int32_t deviceOffset) const
 {
-    for (const auto& [device, variants] : ReadPairList(entry.DevicePairListOffset))
-        if (device == deviceOffset)
-            return variants;
-    return 0;
+    const auto pair = FindPair(entry.DevicePairListOffset,
+                               [deviceOffset](std::int32_t device, std::int32_t) { return device == deviceOffset; });
+    return pair ? pair->second : 0;
 }
 
 bool CFileHersteller::PairListHasFirst(std::int32_t listOffset, std::int32_t value) const
 {
-    for (const auto& pair : ReadPairList(listOffset))
-        if (pair.first == value)
-            return true;
-    return false;
+    return FindPair(listOffset, [value](std::int32_t first, std::int32_t) { return first == value; }).has_value();
 }
 
 std::vector<VariantEntry> CFileHersteller::GetVariants(std::int32_t variantListOffset, std::int32_t mask,
@@ -170,10 +197,10 @@ std::vector<VariantEntry> CFileHersteller::GetVariants(std::int32_t variantListO
 std::int32_t CFileHersteller::FindVariant(std::int32_t variantListOffset, std::int32_t orientation,
                                           std::int32_t extrasMask) const
 {
-    for (const VariantEntry& entry : GetVariants(variantListOffset, orientation))
-        if ((entry.Flags & ExtrasMaskBits) == extrasMask)
-            return entry.VariantOffset;
-    return 0;
+    const auto pair = FindPair(variantListOffset, [orientation, extrasMask](std::int32_t flags, std::int32_t) {
+        return (flags & orientation) != 0 && (flags & ExtrasMaskBits) == extrasMask;
+    });
+    return pair ? pair->second : 0;
 }
 
 bool CFileHersteller::ReadVariantRecord(std::int32_t offset, VariantRecord& variant) const
@@ -183,25 +210,31 @@ bool CFileHersteller::ReadVariantRecord(std::int32_t offset, VariantRecord& vari
     if (offset == 0 || !reader.ReadUInt8(count) ||
         m_file.CountFitting(reader.GetPosition(), count, layout::VariantEntrySize) != count)
         return false;
-    VariantRecord read;
+    // Every entry lies in the file, so nothing can fail from here on: the record is filled where it is, and a
+    // record read again and again keeps its lists' memory.
+    for (std::vector<std::int32_t>* list :
+         {&variant.Articles, &variant.PropertyLists, &variant.Texts, &variant.Properties, &variant.FurtherTexts})
+        list->clear();
+    variant.Span = 1;
+    variant.FrameCode = 0;
+    variant.FrameAddend = 0;
     for (int i = 0; i < count; ++i) {
         std::uint8_t kind = 0;
         std::int32_t value = 0;
         reader.ReadUInt8(kind);
         reader.ReadInt32(value);
         switch (kind) {
-        case 0: read.Articles.push_back(value); break;
-        case 1: read.PropertyLists.push_back(value); break;
-        case 2: read.Texts.push_back(value); break;
-        case 3: read.Properties.push_back(value); break;
-        case 4: read.Span = value; break;
-        case 5: read.FurtherTexts.push_back(value); break;
-        case 6: read.FrameCode = value; break;
-        case 7: read.FrameAddend = value; break;
+        case 0: variant.Articles.push_back(value); break;
+        case 1: variant.PropertyLists.push_back(value); break;
+        case 2: variant.Texts.push_back(value); break;
+        case 3: variant.Properties.push_back(value); break;
+        case 4: variant.Span = value; break;
+        case 5: variant.FurtherTexts.push_back(value); break;
+        case 6: variant.FrameCode = value; break;
+        case 7: variant.FrameAddend = value; break;
         default: break;
         }
     }
-    variant = std::move(read);
     return true;
 }
 
@@ -231,7 +264,7 @@ std::vector<PropertyChoice> CFileHersteller::ReadPropertyList(std::int32_t offse
 
 std::int32_t CFileHersteller::FindPropertyOffset(std::int32_t propertyId) const
 {
-    return FindRecordById(PropertyTable, layout::PropertySize, propertyId);
+    return OffsetOf(m_propertyOffsets, propertyId);
 }
 
 bool CFileHersteller::ReadProperty(std::int32_t offset, std::int32_t& id, std::string& text) const

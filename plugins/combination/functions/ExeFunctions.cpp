@@ -39,23 +39,22 @@ CExeFunctions::CExeFunctions(const CKatalog& katalog, const std::vector<std::uin
 int CExeFunctions::SaveKombination(IKombinationRecord& combination, double amount, int noRefresh, CMemStream* out,
                                    int manualNrFlag, const std::string& manualNr)
 {
+    // The texts are built into the record itself, which SetData then has nothing to copy of; the record and
+    // the private data are kept from save to save, so that their memory is taken once. A save that the host
+    // answers by rebuilding positions is done with both before it hands its bytes over.
+    CPositionData& record = m_record;
     double price = 0;
-    DescriptionLineArray lines;
-    UnitDataArray units;
-    combination.BuildTexts(price, lines, units);
-
-    CPositionData record;
+    combination.BuildTexts(price, record.Lines, record.Units);
     record.SetHeader(PlugInType::Combination, 1,
                      combination.IsKombination() ? PositionKind::Kombination : PositionKind::CompleteDevice);
     record.SetData(kPositionFlags, PositionStatusOf(combination.GetStateBits()), 1, price, 2, amount, 0,
-                   UnitCode::Piece, nullptr, lines, &units, manualNrFlag, manualNr);
+                   UnitCode::Piece, nullptr, record.Lines, &record.Units, manualNrFlag, manualNr);
 
-    CMemStream privateData;
-    if (!combination.WriteData(privateData)) {
+    if (!combination.WriteData(m_privateData)) {
         PlavoraError(__FILE_NAME__, __LINE__);
         return 0;
     }
-    return Deliver(record, privateData, out, noRefresh);
+    return Deliver(record, m_privateData, out, noRefresh);
 }
 
 int CExeFunctions::SaveCatalogPosition(int articleIndex, double amount, CMemStream* out, int manualNrFlag,

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "core/position/PositionData.h"
 #include "core/position/UnitData.h"
+#include "core/stream/MemStream.h"
 #include "plugins/combination/catalog/CatalogRecords.h"
 #include "plugins/common/SaveContext.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-class CMemStream;
-class CPositionData;
 
 namespace platform {
 class StringTable;
@@ -75,6 +74,8 @@ private:
     const CKatalog& m_katalog;
     const std::vector<std::uint32_t>& m_externalPrices;
     const platform::StringTable& m_strings;
+    CPositionData m_record;
+    CMemStream m_privateData;
 };
 
 // A price as "%.2f"; returns 1.

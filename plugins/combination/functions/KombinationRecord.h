@@ -3,7 +3,6 @@
 #include "core/position/UnitData.h"
 
 #include <functional>
-#include <memory>
 
 class CMemStream;
 
@@ -23,8 +22,8 @@ public:
     virtual bool WriteData(CMemStream& stream) const = 0;
 };
 
-// Reads stored KombinationData into a fresh combination, evaluated against the current catalogue; null when
-// the data is refused.
-using KombinationReader = std::function<std::unique_ptr<IKombinationRecord>(CMemStream& privateData)>;
+// Reads stored KombinationData into a combination evaluated against the current catalogue, which the reader
+// keeps until its next read; null when the data is refused.
+using KombinationReader = std::function<IKombinationRecord*(CMemStream& privateData)>;
 
 } // namespace combination

@@ -82,6 +82,8 @@ public:
     // False for another version or kind, a gang count that the kind's segments cannot hold, or bytes
     // that end early. The combination is then left as it was.
     bool ReadData(CMemStream& stream);
+    // ReadData, then Evaluate.
+    bool ReadEvaluated(CMemStream& stream);
 
     // The description lines, the merged single parts and the price (the parts' prices summed) of the
     // evaluated combination.

@@ -32,14 +32,19 @@ bool CKombination::ReadData(CMemStream& stream)
     return true;
 }
 
+bool CKombination::ReadEvaluated(CMemStream& stream)
+{
+    if (!ReadData(stream))
+        return false;
+    Evaluate();
+    return true;
+}
+
 std::unique_ptr<CKombination> ReadEvaluatedKombination(const CKatalog& katalog, const platform::StringTable& strings,
                                                        const CExeFunctions& exe, CMemStream& data)
 {
     auto kombination = std::make_unique<CKombination>(katalog, strings, exe);
-    if (!kombination->ReadData(data))
-        return nullptr;
-    kombination->Evaluate();
-    return kombination;
+    return kombination->ReadEvaluated(data) ? std::move(kombination) : nullptr;
 }
 
 } // namespace combination

@@ -97,7 +97,7 @@ void CSegmentCheck::Check(CSegment& segment, std::int32_t programmeId, std::int3
 
 std::vector<std::int32_t> CSegmentCheck::ApplyVariant(CSegment& segment, std::int32_t variantOffset)
 {
-    VariantRecord record;
+    VariantRecord& record = m_variant;
     if (!m_catalog.ReadVariantRecord(variantOffset, record))
         return {};
     segment.Parts.insert(segment.Parts.end(), record.Articles.begin(), record.Articles.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugins/combination/catalog/CatalogRecords.h"
 #include "plugins/combination/functions/ExeFunctions.h"
 
 #include <cstdint>
@@ -15,7 +16,6 @@ namespace combination {
 class CFileHersteller;
 class CSegment;
 struct PropertyChoice;
-struct VariantRecord;
 
 // What the text build of a checked segment gives.
 struct SegmentTexts {
@@ -30,6 +30,9 @@ struct SegmentTexts {
     std::vector<PricedArticle> Parts;
     std::string ArticleList; // "(" the article numbers, separated by ", " ")"; empty without parts
     double TotalPrice = 0;
+
+    // Empties every text and list, keeping their memory for the next segment.
+    void Clear();
 };
 
 // Decides whether one slot of a combination can be built in a switch programme and orientation: finds the
@@ -60,14 +63,18 @@ private:
     // Chooses an entry of a property list for the chosen properties; -1 for an empty list.
     int ResolvePropertyList(std::int32_t listOffset, PropertyChoice& chosen);
 
-    std::vector<std::string> PropertyTexts(const std::vector<std::int32_t>& offsets) const;
-    std::vector<std::string> TextRecordTexts(const std::vector<std::int32_t>& offsets) const;
-    std::string Headline(const CSegment& segment) const;
+    // The texts of property records or text records, appended.
+    void AddPropertyTexts(const std::vector<std::int32_t>& offsets, std::vector<std::string>& texts) const;
+    void AddTextRecordTexts(const std::vector<std::int32_t>& offsets, std::vector<std::string>& texts) const;
+    // The headline of the segment's texts, after its device text.
+    void SetHeadline(const CSegment& segment);
 
     const CFileHersteller& m_catalog;
     const platform::StringTable& m_strings;
     const CExeFunctions& m_exe;
     SegmentTexts m_texts;
+    // The variant record read last; kept so that its lists' memory is taken once.
+    VariantRecord m_variant;
     // The chosen properties still to be satisfied, and those set without being chosen (record offsets).
     std::vector<std::int32_t> m_wanted;
     std::vector<std::int32_t> m_unasked;

@@ -17,68 +17,73 @@ constexpr int kListPriceFlags = 1;
 
 } // namespace
 
+void SegmentTexts::Clear()
+{
+    DeviceText.clear();
+    Headline.clear();
+    for (std::vector<std::string>* texts :
+         {&Extras, &Descriptions, &FurtherTexts, &SetProperties, &UnsettableProperties, &NewProperties})
+        texts->clear();
+    Parts.clear();
+    ArticleList.clear();
+    TotalPrice = 0;
+}
+
 void CSegmentCheck::BuildTexts(CSegment& segment, bool hostPrices)
 {
-    m_texts = SegmentTexts();
+    m_texts.Clear();
     if (!m_catalog.GetDeviceText(segment.DeviceId, m_texts.DeviceText))
         segment.Status = SegmentStatus::Error;
-    m_texts.Headline = Headline(segment);
+    SetHeadline(segment);
     m_texts.Extras = m_catalog.GetDeviceExtrasTexts(segment.DeviceId, segment.ExtrasMask);
-    m_texts.Descriptions = TextRecordTexts(segment.DescriptionTexts);
-    m_texts.FurtherTexts = TextRecordTexts(segment.FurtherTexts);
-    m_texts.SetProperties = PropertyTexts(segment.SetProperties);
-    m_texts.UnsettableProperties = PropertyTexts(segment.UnsettableProperties);
-    m_texts.NewProperties = PropertyTexts(segment.NewProperties);
+    AddTextRecordTexts(segment.DescriptionTexts, m_texts.Descriptions);
+    AddTextRecordTexts(segment.FurtherTexts, m_texts.FurtherTexts);
+    AddPropertyTexts(segment.SetProperties, m_texts.SetProperties);
+    AddPropertyTexts(segment.UnsettableProperties, m_texts.UnsettableProperties);
+    AddPropertyTexts(segment.NewProperties, m_texts.NewProperties);
     if (segment.Status != SegmentStatus::Ok)
         return;
     for (const std::int32_t offset : segment.Parts) {
         if (m_catalog.GetArticleIndex(offset) < 0)
             continue;
         // A failed host request leaves the price as the request left it.
-        PricedArticle part;
+        PricedArticle& part = m_texts.Parts.emplace_back();
         m_exe.ReadArticleAt(hostPrices, offset, kListPriceFlags, part);
         m_texts.TotalPrice += part.Price;
-        m_texts.ArticleList += (m_texts.ArticleList.empty() ? "(" : ", ") + part.Article.ArticleNr;
-        m_texts.Parts.push_back(std::move(part));
+        m_texts.ArticleList += m_texts.ArticleList.empty() ? "(" : ", ";
+        m_texts.ArticleList += part.Article.ArticleNr;
     }
     if (!m_texts.ArticleList.empty())
         m_texts.ArticleList += ")";
 }
 
-std::string CSegmentCheck::Headline(const CSegment& segment) const
+void CSegmentCheck::SetHeadline(const CSegment& segment)
 {
     if (segment.Status == SegmentStatus::Error) {
         const int id = segment.Reason == SegmentReason::NotInProgramme ? PlavoraString::DeviceNotInProgramme
                        : segment.Reason == SegmentReason::NoVariant    ? PlavoraString::DeviceNoVariant
                                                                        : PlavoraString::DeviceError;
-        return FormatText(m_strings.Get(id), m_texts.DeviceText);
+        m_texts.Headline = FormatText(m_strings.Get(id), m_texts.DeviceText);
+    } else if (segment.Status == SegmentStatus::Covered) {
+        m_texts.Headline = m_strings.Get(PlavoraString::SegmentCovered);
+    } else {
+        m_texts.Headline = m_texts.DeviceText;
     }
-    if (segment.Status == SegmentStatus::Covered)
-        return m_strings.Get(PlavoraString::SegmentCovered);
-    return m_texts.DeviceText;
 }
 
-std::vector<std::string> CSegmentCheck::PropertyTexts(const std::vector<std::int32_t>& offsets) const
+void CSegmentCheck::AddPropertyTexts(const std::vector<std::int32_t>& offsets, std::vector<std::string>& texts) const
 {
-    std::vector<std::string> texts;
     for (const std::int32_t offset : offsets) {
         std::int32_t id = 0;
-        std::string text;
-        m_catalog.ReadProperty(offset, id, text);
-        texts.push_back(std::move(text));
+        m_catalog.ReadProperty(offset, id, texts.emplace_back());
     }
-    return texts;
 }
 
-std::vector<std::string> CSegmentCheck::TextRecordTexts(const std::vector<std::int32_t>& offsets) const
+void CSegmentCheck::AddTextRecordTexts(const std::vector<std::int32_t>& offsets,
+                                       std::vector<std::string>& texts) const
 {
-    std::vector<std::string> texts;
-    for (const std::int32_t offset : offsets) {
-        std::string text;
-        m_catalog.ReadTextRecord(offset, text);
-        texts.push_back(std::move(text));
-    }
-    return texts;
+    for (const std::int32_t offset : offsets)
+        m_catalog.ReadTextRecord(offset, texts.emplace_back());
 }
 
 } // namespace combination

@@ -46,12 +46,15 @@ private:
     std::string m_data;
 };
 
-std::unique_ptr<IKombinationRecord> ReadStoredKombination(CMemStream& privateData)
+// Like the model's reader, it keeps the record it read until the next read.
+IKombinationRecord* ReadStoredKombination(CMemStream& privateData)
 {
+    static StoredKombinationRecord read{""};
     std::string data(reinterpret_cast<const char*>(privateData.GetBuffer()), privateData.GetLength());
     if (data.empty() || data == "refused")
         return nullptr;
-    return std::make_unique<StoredKombinationRecord>(data);
+    read = StoredKombinationRecord(data);
+    return &read;
 }
 
 std::string RebuiltKombination(int kind, const std::string& privateData)

@@ -208,3 +208,13 @@ TEST_F(DamagedCatalogTest, EveryTruncationOpensAndAnswersWithinTheFile)
     }
     EXPECT_GT(complete, previous);
 }
+
+TEST_F(DamagedCatalogTest, ARepeatedDeviceOrPropertyIdFindsItsFirstRecord)
+{
+    ASSERT_EQ(OpenChanged(file.Device[2], 101), 1);
+    EXPECT_EQ(catalog.FindDeviceOffset(101), file.Device[0]);
+    EXPECT_EQ(catalog.FindDeviceOffset(10000001), 0);
+    ASSERT_EQ(OpenChanged(file.Property[1], 7), 1);
+    EXPECT_EQ(catalog.FindPropertyOffset(7), file.Property[0]);
+    EXPECT_EQ(catalog.FindPropertyOffset(8), 0);
+}
