@@ -47,6 +47,8 @@ bool ReadCount(CMemStream& in, std::size_t minRecordBytes, std::size_t& count)
     return count <= in.Remaining() / minRecordBytes;
 }
 
+// Lines and parts are read into the elements that the outputs hold already, so that a caller reading one blob
+// after another keeps their texts' room.
 bool ReadLines(CMemStream& in, DescriptionLineArray& lines)
 {
     std::size_t count = 0;
@@ -69,6 +71,7 @@ bool ReadUnits(CMemStream& in, UnitDataArray* units)
         units->resize(count);
     for (std::size_t i = 0; i < count; ++i) {
         UnitData& unit = units ? (*units)[i] : skipped;
+        unit.SourcePosNr.clear(); // never stored
         if (!ReadFields(in, unit.Flags, unit.Amount, unit.AmountDecimals, unit.Producer, unit.ArticleNr, unit.EAN,
                         unit.Description, unit.ExtraValue, unit.ListPrice, unit.DiscountGroup)
             || !ReadUnit(in, unit.Flags, unit.UnitType, unit.UnitText))
@@ -82,10 +85,9 @@ bool ReadUnits(CMemStream& in, UnitDataArray* units)
 int CPositionData::ReadPositionBlob(CMemStream& in, PositionHeader* header, PositionCommon* common,
                                     CMemStream* privateData, UnitDataArray* units)
 {
-    if (units)
+    // The parts list is filled only together with the common part, which sizes it and the lines when it is read.
+    if (units && !common)
         units->clear();
-    if (common)
-        common->Lines.clear();
 
     in.SeekToBegin();
     int version = 0;
@@ -114,8 +116,12 @@ int CPositionData::ReadPositionBlob(CMemStream& in, PositionHeader* header, Posi
     if (!ReadFields(in, c.Flags, c.Status, c.RangeStart, c.Price, c.PriceDecimals, c.Amount, c.AmountDecimals)
         || !ReadUnit(in, c.Flags, c.UnitType, c.UnitText) || !ReadLines(in, c.Lines))
         return 0;
-    if ((c.Flags & PositionFlags::PartsList) && !ReadUnits(in, units))
-        return 0;
+    if (c.Flags & PositionFlags::PartsList) {
+        if (!ReadUnits(in, units))
+            return 0;
+    } else if (units) {
+        units->clear();
+    }
 
     // Older blobs end before the typed-in number; it is there only when the declared common part leaves
     // room for its flag byte and count.
