@@ -29,13 +29,16 @@ struct ReadPosition {
     bool Readable = false;
 };
 
-ReadPosition Read(const PositionEntry& entry)
+// Reads into the stream and the outputs given, which keep their room from one position to the next. What
+// could be read of damaged bytes is what a fresh reader gets, as the print data works with it.
+void Read(const PositionEntry& entry, CMemStream& blob, ReadPosition& read)
 {
-    ReadPosition read;
-    CMemStream blob;
     blob.LoadFromBlock(entry.Data);
     read.Readable = CPositionData::ReadPositionBlob(blob, &read.Header, &read.Common, nullptr, &read.Parts) != 0;
-    return read;
+    if (!read.Readable) {
+        read = {};
+        CPositionData::ReadPositionBlob(blob, &read.Header, &read.Common, nullptr, &read.Parts);
+    }
 }
 
 std::uint8_t PictureOfStatusClass(int statusClass)
@@ -108,10 +111,12 @@ CPositionListRows::CPositionListRows(const CProjectData& project, const CDiscoun
     bool emptyRowPending = false;
     std::size_t unreadable = 0;
     std::string number;
+    CMemStream blob;
+    ReadPosition read;
     try {
         for (std::size_t i = 0; i < count; ++i) {
             const PositionEntry& entry = project.GetPositions()[i];
-            const ReadPosition read = Read(entry);
+            Read(entry, blob, read);
             unreadable += read.Readable ? 0 : 1;
             const int statusClass = StatusClass(read.Common.Status);
             anyError |= statusClass == PositionStatus::Error;
@@ -183,7 +188,10 @@ std::vector<ListLine> CPositionListRows::FormatPosition(std::size_t position) co
         line.Bold = listed.Bold;
     }
     const PositionEntry* entry = m_project->GetPosition(position);
-    ReadPosition read = entry ? Read(*entry) : ReadPosition{};
+    CMemStream blob;
+    ReadPosition read;
+    if (entry)
+        Read(*entry, blob, read);
 
     ListLine& first = lines.front();
     first.Picture = listed.Picture;
