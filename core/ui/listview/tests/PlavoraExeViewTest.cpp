@@ -217,6 +217,70 @@ TEST_F(PlavoraExeViewTest, NumbersAreNeverCutFrom1024PixelsUp)
     EXPECT_LE(total, width);
 }
 
+// The list writes only the rows it shows, yet a number far from them is not cut once it is scrolled to.
+TEST_F(PlavoraExeViewTest, NumbersFarFromTheShownRowsAreNotCutEither)
+{
+    listtest::BlobSpec large;
+    large.Amount = 123456.5;
+    large.RangeEnd = 1; // amount decimals
+    large.Price = 98765.43;
+    for (int i = 0; i < 3000; ++i)
+        document.ProjectData().AppendPosition(i == 1500 ? listtest::Blob(large) : listtest::Free("P"));
+    view = std::make_unique<CPlavoraExeView>(document, environment);
+    view->resize(1000, 500);
+    view->show();
+    QApplication::processEvents();
+
+    const CColorListView& list = List();
+    ASSERT_EQ(Text(1500, ListColumnIndex::Amount), QStringLiteral("123456.5"));
+    const QFontMetrics metrics(list.font());
+    for (const int column : {ListColumnIndex::Amount, ListColumnIndex::UnitPrice, ListColumnIndex::Total}) {
+        const int icon = column == ListColumnIndex::Amount ? list.iconSize().width() : 0;
+        EXPECT_GE(list.columnWidth(column), metrics.horizontalAdvance(Text(1500, column)) + icon + 6) << column;
+    }
+}
+
+// Rows are written when the list shows them: a position changed without a refresh shows its new text once it
+// is scrolled into view for the first time.
+TEST_F(PlavoraExeViewTest, RowsAreWrittenWhenTheyAreShown)
+{
+    for (int i = 0; i < 3000; ++i)
+        document.ProjectData().AppendPosition(listtest::Free("P" + std::to_string(i)));
+    view = std::make_unique<CPlavoraExeView>(document, environment);
+    view->resize(700, 300);
+    view->show();
+    QApplication::processEvents();
+    // A project that was appended to shows its end; the middle has not been shown.
+    document.ProjectData().ReplacePositionAt(1500, listtest::Free("Mitte"));
+
+    List().scrollTo(Cell(1500, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(Text(1500, ListColumnIndex::Description), QStringLiteral("Mitte"));
+}
+
+// A rebuild that keeps every row where it was (another price display) only writes the rows anew; one that
+// moves rows starts the list afresh. Either way the marked positions are selected and no row is current.
+TEST_F(PlavoraExeViewTest, RebuildKeepsTheRowsWhenNoneMovedAndSelectsTheMarkedPositions)
+{
+    OpenProject();
+    int resets = 0;
+    QObject::connect(List().model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
+    SelectRows({3});
+    ASSERT_EQ(SelectedRows(), (std::vector<int>{2, 3, 4}));
+
+    document.SetPriceDisplayMode(8);
+    document.RefreshAllViews();
+    EXPECT_EQ(resets, 0);
+    EXPECT_TRUE(Text(1, 5).isEmpty());
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{2, 3, 4}));
+    EXPECT_FALSE(List().currentIndex().isValid());
+
+    ASSERT_TRUE(view->OnCommand(CommandId::AddTitle));
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{2, 3, 4}));
+    EXPECT_FALSE(List().currentIndex().isValid());
+}
+
 TEST_F(PlavoraExeViewTest, GrowingWindowWidensTheListAndKeepsTheControlsAtTheBottom)
 {
     OpenProject();
