@@ -1,6 +1,9 @@
 // Opening a generated project in the running main program (offscreen): from the file to the list shown, and
-// how much the program's resident memory grows with the opened project, against the file's size.
+// how much the program's resident memory grows with the opened project, against the file's size; and
+// rebuilding the list of an opened project after a change.
 
+#include "core/document/PlavoraExeDoc.h"
+#include "core/project/ProjectData.h"
 #include "core/ui/AppDialogs.h"
 #include "core/ui/DocumentManager.h"
 #include "core/ui/MainFrame.h"
@@ -16,7 +19,6 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -102,6 +104,7 @@ public:
             m_app->Documents()->CloseDocument(*document);
         QApplication::processEvents();
     }
+    CPlavoraExeDoc& Document() const { return *m_app->Documents()->ActiveDocument(); }
 
 private:
     OffscreenPlatform m_offscreen;
@@ -160,6 +163,28 @@ void OpenProject(benchmark::State& state)
 BENCHMARK(OpenProject)
     ->ArgsProduct({{10000, 100000}, {0, 1}})
     ->ArgNames({"positions", "combinations"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The list of an opened project rebuilt after a change: argument 1 is 0 for a change that moves no row (the
+// refresh after a price display change), 1 for one that adds a position at the end.
+void RebuildList(benchmark::State& state)
+{
+    RunningProgram& program = Program();
+    program.Open(program.ProjectFile(static_cast<int>(state.range(0)), ProjectMix::Plain));
+    CPlavoraExeDoc& document = program.Document();
+    const CDataBlock position = document.ProjectData().GetPositions()[1].Data;
+    for (auto _ : state) {
+        if (state.range(1))
+            document.ProjectData().AppendPosition(position);
+        document.RefreshAllViews();
+        QApplication::processEvents();
+    }
+    program.Close();
+}
+BENCHMARK(RebuildList)
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->ArgNames({"positions", "appended"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
