@@ -10,10 +10,17 @@
 #include "fuzz/support/FuzzInput.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
 namespace {
+
+// Bit for bit, so that NaN read from the bytes equals itself.
+bool Same(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 bool SameLines(const DescriptionLineArray& a, const DescriptionLineArray& b)
 {
@@ -25,9 +32,9 @@ bool SameLines(const DescriptionLineArray& a, const DescriptionLineArray& b)
 bool SameParts(const UnitDataArray& a, const UnitDataArray& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const UnitData& x, const UnitData& y) {
-        return x.Amount == y.Amount && x.AmountDecimals == y.AmountDecimals && x.Flags == y.Flags &&
+        return Same(x.Amount, y.Amount) && x.AmountDecimals == y.AmountDecimals && x.Flags == y.Flags &&
                x.Producer == y.Producer && x.ArticleNr == y.ArticleNr && x.Description == y.Description &&
-               x.EAN == y.EAN && x.ExtraValue == y.ExtraValue && x.ListPrice == y.ListPrice &&
+               x.EAN == y.EAN && x.ExtraValue == y.ExtraValue && Same(x.ListPrice, y.ListPrice) &&
                x.DiscountGroup == y.DiscountGroup && x.UnitType == y.UnitType && x.UnitText == y.UnitText &&
                x.SourcePosNr == y.SourcePosNr;
     });
@@ -35,8 +42,8 @@ bool SameParts(const UnitDataArray& a, const UnitDataArray& b)
 
 bool SameCommon(const PositionCommon& a, const PositionCommon& b)
 {
-    return a.Flags == b.Flags && a.Status == b.Status && a.RangeStart == b.RangeStart && a.Price == b.Price &&
-           a.PriceDecimals == b.PriceDecimals && a.Amount == b.Amount && a.AmountDecimals == b.AmountDecimals &&
+    return a.Flags == b.Flags && a.Status == b.Status && a.RangeStart == b.RangeStart && Same(a.Price, b.Price) &&
+           a.PriceDecimals == b.PriceDecimals && Same(a.Amount, b.Amount) && a.AmountDecimals == b.AmountDecimals &&
            a.UnitType == b.UnitType && a.UnitText == b.UnitText && SameLines(a.Lines, b.Lines) &&
            a.ManualNrFlag == b.ManualNrFlag && a.ManualNr == b.ManualNr;
 }
