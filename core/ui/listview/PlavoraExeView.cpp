@@ -272,17 +272,13 @@ void CPlavoraExeView::RebuildList()
     bold.setBold(true);
     m_model->SetBoldFont(bold);
     m_selectingItself = true;
-    const bool sameRows =
-        m_model->SetRows(CPositionListRows(project, m_environment.Discounts, m_document.GetPriceDisplayMode()));
-    // A rebuilt list has no current row, also when its rows stayed.
-    if (sameRows)
-        m_list->selectionModel()->clearCurrentIndex();
+    m_model->SetRows(CPositionListRows(project, m_environment.Discounts, m_document.GetPriceDisplayMode()));
     m_selectingItself = false;
     SetColumnWidths();
     const ListTotals& totals = m_model->Rows().Totals();
     m_total->setText(platform::FromAnsi(totals.TotalText));
     m_projectLight->SetColorsAndRedraw(Black, totals.ProjectLight);
-    SelectRows(RowsOfMarkedPositions(m_model->Rows().RowPositions(), project), QItemSelectionModel::ClearAndSelect);
+    SelectRows(RowsOfMarkedPositions(m_model->Rows().RowPositions(), project));
     if (project.LastChange == CProjectData::Appended)
         m_list->scrollToBottom();
     else
@@ -290,7 +286,7 @@ void CPlavoraExeView::RebuildList()
     ShowPricePictures();
 }
 
-void CPlavoraExeView::SelectRows(const std::vector<int>& rows, QItemSelectionModel::SelectionFlags how)
+void CPlavoraExeView::SelectRows(const std::vector<int>& rows)
 {
     QItemSelection selection;
     for (std::size_t i = 0; i < rows.size();) {
@@ -301,7 +297,7 @@ void CPlavoraExeView::SelectRows(const std::vector<int>& rows, QItemSelectionMod
         i = last + 1;
     }
     m_selectingItself = true;
-    m_list->selectionModel()->select(selection, how | QItemSelectionModel::Rows);
+    m_list->selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     m_selectingItself = false;
 }
 
@@ -318,8 +314,7 @@ void CPlavoraExeView::OnSelectionChanged()
     if (m_selectingItself)
         return;
     MarkSelectedPositions();
-    SelectRows(RowsOfMarkedPositions(m_model->Rows().RowPositions(), m_document.ProjectData()),
-               QItemSelectionModel::Select);
+    SelectRows(RowsOfMarkedPositions(m_model->Rows().RowPositions(), m_document.ProjectData()));
 }
 
 std::vector<int> CPlavoraExeView::GetSelectedRows() const

@@ -7,7 +7,6 @@
 #include "core/ui/ProjectView.h"
 #include "core/ui/listview/ListViewEnvironment.h"
 
-#include <QItemSelectionModel>
 #include <QWidget>
 
 #include <vector>
@@ -59,7 +58,7 @@ private:
     QLayout* CreateTotals();
     void CreateShortcuts();
     void SetColumnWidths();
-    void SelectRows(const std::vector<int>& rows, QItemSelectionModel::SelectionFlags how);
+    void SelectRows(const std::vector<int>& rows);
     void ShowPricePictures();
     // Selecting a row selects every row of its position.
     void OnSelectionChanged();

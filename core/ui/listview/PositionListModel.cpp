@@ -27,18 +27,12 @@ CPositionListModel::CPositionListModel(std::vector<ListColumn> columns, std::arr
     ForgetWritten();
 }
 
-bool CPositionListModel::SetRows(CPositionListRows rows)
+void CPositionListModel::SetRows(CPositionListRows rows)
 {
-    const bool sameRows = rows.RowPositions() == m_rows.RowPositions();
-    if (!sameRows)
-        beginResetModel();
+    beginResetModel();
     m_rows = std::move(rows);
     ForgetWritten();
-    if (!sameRows)
-        endResetModel();
-    else if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-    return sameRows;
+    endResetModel();
 }
 
 void CPositionListModel::ForgetWritten()

@@ -19,9 +19,9 @@ class CPositionListModel : public QAbstractTableModel {
 public:
     CPositionListModel(std::vector<ListColumn> columns, std::array<QIcon, 4> statusPictures, QObject* parent);
 
-    // Takes the rows of a rebuilt list. When every row shows the same position as before, only the rows'
-    // contents change and true is returned; else the list starts afresh.
-    bool SetRows(CPositionListRows rows);
+    // Takes the rows of a rebuilt list; the list starts afresh. (Telling a tree view that every row's texts
+    // changed costs it more than laying out its rows anew.)
+    void SetRows(CPositionListRows rows);
     const CPositionListRows& Rows() const { return m_rows; }
     // The font of title and title-sum rows.
     void SetBoldFont(const QFont& font) { m_bold = font; }

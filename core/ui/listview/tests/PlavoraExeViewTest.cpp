@@ -258,25 +258,23 @@ TEST_F(PlavoraExeViewTest, RowsAreWrittenWhenTheyAreShown)
     EXPECT_EQ(Text(1500, ListColumnIndex::Description), QStringLiteral("Mitte"));
 }
 
-// A rebuild that keeps every row where it was (another price display) only writes the rows anew; one that
-// moves rows starts the list afresh. Either way the marked positions are selected and no row is current.
-TEST_F(PlavoraExeViewTest, RebuildKeepsTheRowsWhenNoneMovedAndSelectsTheMarkedPositions)
+// Every rebuild starts the rows afresh, as the program deletes and refills them: the marked positions are
+// selected again and no row is current, also when no row moved.
+TEST_F(PlavoraExeViewTest, RebuildSelectsTheMarkedPositionsAndLeavesNoRowCurrent)
 {
     OpenProject();
-    int resets = 0;
-    QObject::connect(List().model(), &QAbstractItemModel::modelReset, [&] { ++resets; });
     SelectRows({3});
+    List().selectionModel()->setCurrentIndex(Cell(3, 0), QItemSelectionModel::NoUpdate);
     ASSERT_EQ(SelectedRows(), (std::vector<int>{2, 3, 4}));
 
     document.SetPriceDisplayMode(8);
     document.RefreshAllViews();
-    EXPECT_EQ(resets, 0);
     EXPECT_TRUE(Text(1, 5).isEmpty());
     EXPECT_EQ(SelectedRows(), (std::vector<int>{2, 3, 4}));
     EXPECT_FALSE(List().currentIndex().isValid());
 
+    List().selectionModel()->setCurrentIndex(Cell(3, 0), QItemSelectionModel::NoUpdate);
     ASSERT_TRUE(view->OnCommand(CommandId::AddTitle));
-    EXPECT_EQ(resets, 1);
     EXPECT_EQ(SelectedRows(), (std::vector<int>{2, 3, 4}));
     EXPECT_FALSE(List().currentIndex().isValid());
 }
