@@ -3,6 +3,7 @@
 #include "core/colorui/QtColors.h"
 
 #include <QPainter>
+#include <QTreeView>
 
 namespace {
 
@@ -40,4 +41,16 @@ void CColorHeaderCtrl::paintEvent(QPaintEvent*)
         painter.drawText(captionArea, Qt::AlignCenter | Qt::TextSingleLine,
                          painter.fontMetrics().elidedText(caption, Qt::ElideRight, captionArea.width()));
     }
+}
+
+CColorHeaderCtrl* AttachColorHeader(QTreeView& list)
+{
+    const QHeaderView* standard = list.header();
+    auto* header = new CColorHeaderCtrl(&list);
+    header->setStretchLastSection(standard->stretchLastSection());
+    header->setSectionsMovable(standard->sectionsMovable());
+    header->setSectionsClickable(standard->sectionsClickable());
+    header->setDefaultAlignment(standard->defaultAlignment());
+    list.setHeader(header);
+    return header;
 }

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 class CColorScheme;
+class QTreeView;
 
 // A horizontal list header drawn whole in the scheme's control colours (system colours without a scheme):
 // each section's caption centred on one line and a line at its right edge. The scheme is not owned.
@@ -18,3 +19,6 @@ protected:
 private:
     const CColorScheme* m_scheme = nullptr;
 };
+
+// Puts a coloured header in place of the list's standard one, with the standard one's settings; the list owns it.
+CColorHeaderCtrl* AttachColorHeader(QTreeView& list);

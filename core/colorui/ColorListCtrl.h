@@ -1,23 +1,11 @@
 #pragma once
 
+#include "core/colorui/ColorList.h"
+
 #include <QTreeWidget>
 
-class CColorHeaderCtrl;
-class CColorScheme;
-
-// A list of rows and columns whose header is a CColorHeaderCtrl when the scheme has control colours.
-// Set the scheme before the columns are sized: the header is replaced at that moment. The scheme is not owned.
-class CColorListCtrl : public QTreeWidget {
+// A list in the colour scheme that holds an item for each of its rows (CColorList).
+class CColorListCtrl : public CColorList<QTreeWidget> {
 public:
-    explicit CColorListCtrl(QWidget* parent = nullptr);
-
-    void SetColorScheme(const CColorScheme* scheme);
-    // The coloured header, or nullptr while the standard one is in place.
-    CColorHeaderCtrl* ColorHeader() const { return m_colorHeader; }
-
-private:
-    void AttachColorHeader();
-
-    const CColorScheme* m_scheme = nullptr;
-    CColorHeaderCtrl* m_colorHeader = nullptr; // owned by the view once attached
+    using CColorList::CColorList;
 };

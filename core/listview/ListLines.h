@@ -47,18 +47,23 @@ struct ListLine {
     std::array<std::string, ListColumnIndex::Count> Texts;
 };
 
-// Everything the list shows of a project.
-struct ListContent {
-    std::vector<ListLine> Lines;
+// What the list shows besides its rows.
+struct ListTotals {
     std::string TotalText; // empty when no price is shown
     ColorRef ProjectLight = ProjectLightColour::Green;
     PricePicture Price = PricePicture::None;
     bool WithVat = false;
 };
 
-// The list rows of the project's positions in the price display mode: the first row of a position carries
-// its status picture, number, amount and prices, and every description line after the first gets a row of
-// its own. A position whose bytes cannot be read is reported and keeps its first row without description.
+// Everything the list shows of a project, every row with its texts.
+struct ListContent : ListTotals {
+    std::vector<ListLine> Lines;
+};
+
+// The list rows of the project's positions in the price display mode, all written at once (the list itself
+// writes only the rows it shows, CPositionListRows): the first row of a position carries its status picture,
+// number, amount and prices, and every description line after the first gets a row of its own. A position
+// whose bytes cannot be read is reported and keeps its first row without description.
 ListContent BuildListContent(const CProjectData& project, const CDiscountSettings& discounts, int priceDisplayMode);
 
 PricePicture PricePictureOf(int priceDisplayMode);

@@ -1,20 +1,19 @@
 #include "core/listview/ListSelection.h"
 
-#include "core/listview/ListLines.h"
 #include "core/project/ProjectData.h"
 
 #include <algorithm>
 #include <functional>
 
-std::vector<int> PositionsOfRows(const std::vector<ListLine>& lines, const std::vector<int>& selectedRows)
+std::vector<int> PositionsOfRows(const std::vector<int>& rowPositions, const std::vector<int>& selectedRows)
 {
     std::vector<int> positions;
     // A position has at least one row, so its index is below the row count.
-    std::vector<bool> seen(lines.size(), false);
+    std::vector<bool> seen(rowPositions.size(), false);
     for (const int row : selectedRows) {
-        if (row < 0 || static_cast<std::size_t>(row) >= lines.size())
+        if (row < 0 || static_cast<std::size_t>(row) >= rowPositions.size())
             continue;
-        const int position = lines[static_cast<std::size_t>(row)].Position;
+        const int position = rowPositions[static_cast<std::size_t>(row)];
         if (position < 0 || seen[static_cast<std::size_t>(position)])
             continue;
         seen[static_cast<std::size_t>(position)] = true;
@@ -36,11 +35,11 @@ void MarkSelectedPositions(CProjectData& project, const std::vector<int>& positi
         project.SetSelected(static_cast<std::size_t>(position), 1);
 }
 
-std::vector<int> RowsOfMarkedPositions(const std::vector<ListLine>& lines, const CProjectData& project)
+std::vector<int> RowsOfMarkedPositions(const std::vector<int>& rowPositions, const CProjectData& project)
 {
     std::vector<int> rows;
-    for (std::size_t row = 0; row < lines.size(); ++row) {
-        const int position = lines[row].Position;
+    for (std::size_t row = 0; row < rowPositions.size(); ++row) {
+        const int position = rowPositions[row];
         if (position < 0)
             continue;
         const PositionEntry* entry = project.GetPosition(static_cast<std::size_t>(position));

@@ -3,13 +3,13 @@
 #include <vector>
 
 class CProjectData;
-struct ListLine;
 
 // The list's selection always means whole positions: several rows of one position count once, and selecting
-// one row of a position selects all of its rows.
+// one row of a position selects all of its rows. Rows are known by the position each shows (rowPositions,
+// -1 for an empty row).
 
 // The positions of the selected rows (ascending row indexes), each once, in row order; empty rows count for none.
-std::vector<int> PositionsOfRows(const std::vector<ListLine>& lines, const std::vector<int>& selectedRows);
+std::vector<int> PositionsOfRows(const std::vector<int>& rowPositions, const std::vector<int>& selectedRows);
 
 // The positions from the last to the first, so that removing them one by one keeps the others' indexes.
 std::vector<int> PositionsFromLastToFirst(std::vector<int> positions);
@@ -18,4 +18,4 @@ std::vector<int> PositionsFromLastToFirst(std::vector<int> positions);
 void MarkSelectedPositions(CProjectData& project, const std::vector<int>& positions);
 
 // The rows of every position whose selection flag is set, ascending.
-std::vector<int> RowsOfMarkedPositions(const std::vector<ListLine>& lines, const CProjectData& project);
+std::vector<int> RowsOfMarkedPositions(const std::vector<int>& rowPositions, const CProjectData& project);

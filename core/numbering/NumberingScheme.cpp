@@ -1,28 +1,30 @@
 #include "core/numbering/NumberingScheme.h"
 
-#include "core/numbering/DecimalText.h"
-
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
-std::string ApplyLevelFormat(const std::string& format, std::uint32_t number)
+void AppendLevelFormat(std::string& text, const std::string& format, std::uint32_t number)
 {
     const std::size_t digitsAt = format.find('#');
-    if (digitsAt == std::string::npos)
-        return format;
+    if (digitsAt == std::string::npos) {
+        text += format;
+        return;
+    }
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    const auto width = static_cast<std::size_t>(end - digits);
+    const auto wanted = static_cast<std::size_t>(std::count(format.begin(), format.end(), '#'));
 
-    const std::string digits = ZeroPaddedDecimal(number, std::count(format.begin(), format.end(), '#'));
-
-    std::string text;
-    text.reserve(format.size() + digits.size());
     for (std::size_t i = 0; i < format.size(); ++i) {
-        if (i == digitsAt)
-            text += digits;
+        if (i == digitsAt) {
+            text.append(wanted > width ? wanted - width : 0, '0');
+            text.append(digits, width);
+        }
         if (format[i] != '#')
             text += format[i];
     }
-    return text;
 }
 
 } // namespace
@@ -47,14 +49,23 @@ int CNumberingScheme::GetStart(int level) const
     return rule ? rule->Start : 1;
 }
 
-std::string CNumberingScheme::GetSeparator(int level) const
+const std::string& CNumberingScheme::GetSeparator(int level) const
 {
+    static const std::string point = ".";
     const LevelFormat* rule = FindRule(level);
-    return rule ? rule->Separator : std::string(".");
+    return rule ? rule->Separator : point;
 }
 
 std::string CNumberingScheme::FormatNumber(int level, std::uint32_t number) const
 {
+    std::string text;
+    AppendNumber(text, level, number);
+    return text;
+}
+
+void CNumberingScheme::AppendNumber(std::string& text, int level, std::uint32_t number) const
+{
+    static const std::string plainDigits = "#";
     const LevelFormat* rule = FindRule(level);
-    return rule ? ApplyLevelFormat(rule->Format, number) : std::to_string(number);
+    AppendLevelFormat(text, rule ? rule->Format : plainDigits, number);
 }

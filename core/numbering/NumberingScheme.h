@@ -21,10 +21,12 @@ public:
 
     int GetStep(int level) const;
     int GetStart(int level) const;
-    std::string GetSeparator(int level) const;
+    const std::string& GetSeparator(int level) const;
     // The level's format with the number at its first '#', written with at least as many digits as the
     // format has '#'; every other '#' is dropped and a format without '#' shows the format text alone.
     std::string FormatNumber(int level, std::uint32_t number) const;
+    // The same, appended to the text: every position's number is built this way.
+    void AppendNumber(std::string& text, int level, std::uint32_t number) const;
 
 private:
     const LevelFormat* FindRule(int level) const;

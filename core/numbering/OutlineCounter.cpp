@@ -48,7 +48,7 @@ bool COutlineCounter::NextNumber(std::string& text, int* level, std::vector<std:
     for (int i = 1; i <= depth; ++i) {
         if (i > 1)
             text += Scheme->GetSeparator(i);
-        text += Scheme->FormatNumber(i, Levels[i - 1]);
+        Scheme->AppendNumber(text, i, Levels[i - 1]);
     }
     if (numbers)
         numbers->assign(Levels.begin(), Levels.end());

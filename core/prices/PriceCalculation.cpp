@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -46,14 +47,25 @@ double VatFactor(const CDiscountSettings& discounts)
     return discounts.Tax * 0.01 + 1.0;
 }
 
+// 10 to the exponent. Every price is rounded, so the powers that a double holds exactly come from a table:
+// they are the very values pow gives for them, without its cost.
+double PowerOfTen(int exponent)
+{
+    static constexpr double exact[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (exponent >= 0 && exponent < static_cast<int>(std::size(exact)))
+        return exact[exponent];
+    return std::pow(10.0, exponent);
+}
+
 } // namespace
 
 double RoundValue(double x, int n)
 {
-    double y = x * std::pow(10.0, n + 1);
+    double y = x * PowerOfTen(n + 1);
     y += x >= 0 ? 5.0 : -5.0;
     y /= 10.0;
-    return std::trunc(y) / std::pow(10.0, n);
+    return std::trunc(y) / PowerOfTen(n);
 }
 
 int CalcUnitPrice(const CDiscountSettings& discounts, int sellingLevel, const UnitData& unit, int flags,

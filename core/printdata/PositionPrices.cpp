@@ -37,46 +37,35 @@ PositionPrices PriceAmountRow(const PositionCommon& common, const UnitDataArray&
                               std::vector<PriceGroupSum>* sums)
 {
     PositionPrices prices;
-    prices.AmountText = platform::FormatFixed(common.Amount, common.AmountDecimals);
     prices.Quantity = common.Amount;
-    if (IsError(common)) {
-        prices.UnitPriceText = prices.TotalText = LoadMainString(ErrorTextId);
+    if (IsError(common))
         return prices;
-    }
 
     const double unitPrice = UnitPriceOf(common, parts, pricing, sums);
     const double rowTotal = RoundValue(unitPrice * common.Amount, 2);
-    const bool notInTotal = (common.Flags & PositionFlags::NotInTotal) != 0;
     if (IsPriceShown(pricing.PriceFlags)) {
-        prices.UnitPriceText = platform::FormatFixed(unitPrice, common.PriceDecimals);
         prices.UnitPrice = unitPrice;
-        const std::string total = platform::FormatFixed(rowTotal, common.PriceDecimals);
-        prices.TotalText = notInTotal ? "(" + total + ")" : total;
         prices.Total = rowTotal;
     }
     // A range sum covering this position counts it even when the project total does not.
     prices.RowTotal = rowTotal;
-    prices.AddedToTotal = notInTotal ? 0.0 : rowTotal;
+    prices.AddedToTotal = (common.Flags & PositionFlags::NotInTotal) ? 0.0 : rowTotal;
     return prices;
 }
 
 PositionPrices PriceSumRow(const PositionCommon& common, const PricingContext& pricing,
-                           const std::vector<double>& rowTotals)
+                           std::span<const double> rowTotals)
 {
     PositionPrices prices;
-    if (IsError(common)) {
-        prices.TotalText = LoadMainString(ErrorTextId);
+    if (IsError(common))
         return prices;
-    }
 
     // Under RangeSum the AmountDecimals field holds the end of the range.
     const double sum = (common.Flags & PositionFlags::RangeSum)
                            ? RangeSum(rowTotals, common.RangeStart, common.AmountDecimals)
                            : common.Price;
-    if (IsPriceShown(pricing.PriceFlags)) {
-        prices.TotalText = platform::FormatFixed(sum, common.PriceDecimals);
+    if (IsPriceShown(pricing.PriceFlags))
         prices.Total = sum;
-    }
     // A sum kept out of the total (a title sum) has no row total either, so no enclosing sum counts it twice.
     if (!(common.Flags & PositionFlags::NotInTotal)) {
         prices.RowTotal = sum;
@@ -85,10 +74,17 @@ PositionPrices PriceSumRow(const PositionCommon& common, const PricingContext& p
     return prices;
 }
 
+PriceCell NumberCell(double value, int decimals, bool bracketed = false)
+{
+    return {PriceCell::Kind::Number, value, decimals, bracketed};
+}
+
+constexpr PriceCell ErrorCell{PriceCell::Kind::Error};
+
 } // namespace
 
 PositionPrices PricePosition(const PositionCommon& common, const UnitDataArray& parts, const PricingContext& pricing,
-                             const std::vector<double>& rowTotals, std::vector<PriceGroupSum>* sums)
+                             std::span<const double> rowTotals, std::vector<PriceGroupSum>* sums)
 {
     if (common.Flags & PositionFlags::AmountAndPrice)
         return PriceAmountRow(common, parts, pricing, sums);
@@ -97,7 +93,7 @@ PositionPrices PricePosition(const PositionCommon& common, const UnitDataArray& 
     return {};
 }
 
-double RangeSum(const std::vector<double>& rowTotals, int rangeStart, int rangeEnd)
+double RangeSum(std::span<const double> rowTotals, int rangeStart, int rangeEnd)
 {
     const std::int64_t first = std::max(rangeStart, 0);
     const std::int64_t last = std::min<std::int64_t>(rangeEnd, static_cast<std::int64_t>(rowTotals.size()) - 1);
@@ -105,4 +101,41 @@ double RangeSum(const std::vector<double>& rowTotals, int rangeStart, int rangeE
     for (std::int64_t i = first; i <= last; ++i)
         sum += rowTotals[static_cast<std::size_t>(i)];
     return sum;
+}
+
+PositionPriceCells PriceCellsOf(const PositionCommon& common, const PositionPrices& prices, int priceFlags)
+{
+    PositionPriceCells cells;
+    const bool shown = IsPriceShown(priceFlags);
+    if (common.Flags & PositionFlags::AmountAndPrice) {
+        cells.Amount = NumberCell(common.Amount, common.AmountDecimals);
+        if (IsError(common)) {
+            cells.UnitPrice = cells.Total = ErrorCell;
+        } else if (shown) {
+            cells.UnitPrice = NumberCell(prices.UnitPrice, common.PriceDecimals);
+            cells.Total = NumberCell(prices.Total, common.PriceDecimals,
+                                     (common.Flags & PositionFlags::NotInTotal) != 0);
+        }
+    } else if (common.Flags & PositionFlags::SumRow) {
+        if (IsError(common))
+            cells.Total = ErrorCell;
+        else if (shown)
+            cells.Total = NumberCell(prices.Total, common.PriceDecimals);
+    }
+    return cells;
+}
+
+std::string FormatPriceCell(const PriceCell& cell)
+{
+    switch (cell.Shown) {
+    case PriceCell::Kind::Error:
+        return LoadMainString(ErrorTextId);
+    case PriceCell::Kind::Number: {
+        std::string text = platform::FormatFixed(cell.Value, cell.Decimals);
+        return cell.Bracketed ? "(" + text + ")" : text;
+    }
+    case PriceCell::Kind::Empty:
+        break;
+    }
+    return {};
 }

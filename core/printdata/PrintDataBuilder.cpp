@@ -18,8 +18,7 @@
 
 namespace {
 
-// The builder is part of the project document; internal errors name the document's source file.
-constexpr const char* SourceFile = "PlavoraExeDoc";
+constexpr const char* SourceFile = PrintDataSourceFile;
 constexpr int ProjectHasErrorsId = 4035;
 
 bool ReadPosition(const PositionEntry& entry, PositionHeader& header, PositionCommon& common, UnitDataArray& parts)
@@ -131,17 +130,18 @@ int CPrintDataBuilder::AddPrintPrintPositionData(std::vector<PrintRow>& rows, co
         const ExportNumbers numbers = SplitExportNumbers(levelNumbers, exportType == ExportRow::Title);
 
         const PricingContext pricing{m_discounts, m_project.SellingLevel, priceFlags};
-        PositionPrices prices = PricePosition(common, parts, pricing, rowTotals, sums);
+        const PositionPrices prices = PricePosition(common, parts, pricing, rowTotals, sums);
         runningTotal += prices.AddedToTotal;
         rowTotals.push_back(prices.RowTotal);
+        const PositionPriceCells cells = PriceCellsOf(common, prices, priceFlags);
 
         // A title's UnitType is its outline level, not a unit.
         if (!(common.Flags & PositionFlags::Title) || (common.Flags & PositionFlags::UnitAsText))
             row.UnitText = UnitTextOf(common.Flags, common.UnitType, common.UnitText);
         row.DescriptionText = DescriptionText(common.Lines);
-        row.AmountText = std::move(prices.AmountText);
-        row.UnitPriceText = std::move(prices.UnitPriceText);
-        row.TotalText = std::move(prices.TotalText);
+        row.AmountText = FormatPriceCell(cells.Amount);
+        row.UnitPriceText = FormatPriceCell(cells.UnitPrice);
+        row.TotalText = FormatPriceCell(cells.Total);
 
         if (exportRows) {
             exportRows->push_back(MakeExportRow(exportType, prices.Quantity, prices.UnitPrice, prices.Total,

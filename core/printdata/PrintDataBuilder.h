@@ -11,6 +11,9 @@ class CDiscountSettings;
 class COutlineCounter;
 class CProjectData;
 
+// The builder is part of the project document; internal errors name the document's source file.
+inline constexpr const char* PrintDataSourceFile = "PlavoraExeDoc";
+
 // Turns a project's positions into the rows of the list, of prints and of exports: position by position, or
 // as a list of single parts each printed like a position. Positions are numbered again with a counter of the
 // builder's own; amounts and prices are formatted in the given price flags (the price display mode).

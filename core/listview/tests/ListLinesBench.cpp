@@ -1,4 +1,5 @@
 #include "core/listview/ListLines.h"
+#include "core/listview/PositionListRows.h"
 #include "core/listview/tests/ListTestPlugIns.h"
 #include "core/prices/DiscountSettings.h"
 #include "core/project/ProjectData.h"
@@ -25,7 +26,7 @@ void FillProject(CProjectData& project, int positions)
     }
 }
 
-// The rows of the position list, as every change of the project rebuilds them.
+// Every row of the position list with its texts.
 void ListRows(benchmark::State& state)
 {
     CProjectData project;
@@ -35,5 +36,16 @@ void ListRows(benchmark::State& state)
         benchmark::DoNotOptimize(BuildListContent(project, discounts, 4));
 }
 BENCHMARK(ListRows)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+// The pass over the positions that every change of the project makes; the list writes the rows it shows.
+void ListRowsWithoutTexts(benchmark::State& state)
+{
+    CProjectData project;
+    FillProject(project, static_cast<int>(state.range(0)));
+    CDiscountSettings discounts;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CPositionListRows(project, discounts, 4).RowCount());
+}
+BENCHMARK(ListRowsWithoutTexts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "core/listview/ListLines.h"
 #include "core/listview/ListSelection.h"
 #include "core/listview/tests/ListTestPlugIns.h"
 #include "core/project/ProjectData.h"
@@ -8,13 +7,9 @@
 namespace {
 
 // Rows of positions 0 (one row), 1 (three rows), an empty row, 2 (one row).
-std::vector<ListLine> Lines()
+std::vector<int> Lines()
 {
-    std::vector<ListLine> lines(6);
-    const int positions[] = {0, 1, 1, 1, -1, 2};
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        lines[i].Position = positions[i];
-    return lines;
+    return {0, 1, 1, 1, -1, 2};
 }
 
 TEST(ListSelectionTest, RowsCountOncePerPositionAndEmptyRowsForNone)

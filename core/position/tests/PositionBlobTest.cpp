@@ -202,6 +202,41 @@ TEST(PositionBlob, ReadsEveryFieldOfTheDocumentedLayout)
     EXPECT_EQ("", units[1].SourcePosNr);
 }
 
+TEST(PositionBlob, ReadingBlobAfterBlobIntoTheSameOutputsLeavesNothingOfTheOneBefore)
+{
+    BlobBytes combination = CombinationCommonBody();
+    combination.U8(1).Str("5.1");
+    const Bytes combinationBlob = MakeBlob(1, 1, 1, CombinationPrivate, combination);
+    PositionCommon c;
+    UnitDataArray units(3, Part("stale", 1.0));
+    for (UnitData& unit : units) {
+        unit.UnitText = "alt";
+        unit.SourcePosNr = "9"; // what the print data gives parts, never stored
+    }
+    ASSERT_EQ(1, Read(combinationBlob, nullptr, &c, nullptr, &units));
+    ASSERT_EQ(2u, units.size());
+    EXPECT_EQ("0123", units[0].ArticleNr);
+    EXPECT_EQ("", units[0].UnitText);
+    EXPECT_EQ("Satz", units[1].UnitText);
+    EXPECT_EQ("", units[0].SourcePosNr);
+    EXPECT_EQ("", units[1].SourcePosNr);
+
+    ASSERT_EQ(1, Read(MakeBlob(4, 1, 1, {}, TextLineCommon()), nullptr, &c, nullptr, &units));
+    ASSERT_EQ(1u, c.Lines.size());
+    EXPECT_EQ("Zwischentext", c.Lines[0].Text);
+    EXPECT_EQ("", c.Lines[0].Detail1);
+    EXPECT_EQ("", c.UnitText);
+    EXPECT_EQ(0, c.ManualNrFlag);
+    EXPECT_EQ("", c.ManualNr);
+    EXPECT_TRUE(units.empty());
+
+    ASSERT_EQ(1, Read(combinationBlob, nullptr, &c, nullptr, &units));
+    ASSERT_EQ(2u, c.Lines.size());
+    EXPECT_EQ("Schalter", c.Lines[0].Text);
+    EXPECT_EQ("IP20", c.Lines[1].Detail2);
+    EXPECT_EQ(2u, units.size());
+}
+
 TEST(PositionBlob, RoundTripKeepsTheRecord)
 {
     const CPositionData original = Combination();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 struct RoundCase {
@@ -24,6 +26,19 @@ TEST(RoundValue, HalfAwayFromZeroWithOneExtraDigit)
     };
     for (const RoundCase& c : cases)
         EXPECT_DOUBLE_EQ(c.expected, RoundValue(c.x, c.decimals)) << c.x << " " << c.decimals;
+}
+
+TEST(RoundValue, EveryDecimalCountRoundsExactlyAsWithPowersFromPow)
+{
+    for (const double x : {0.0, 1.005, -2.345, 0.125, 19.994999, 1234567.885, 3.0e-7, -7.77e15}) {
+        for (int n = -3; n <= 25; ++n) {
+            double expected = x * std::pow(10.0, n + 1);
+            expected += x >= 0 ? 5.0 : -5.0;
+            expected /= 10.0;
+            expected = std::trunc(expected) / std::pow(10.0, n);
+            EXPECT_EQ(expected, RoundValue(x, n)) << x << " " << n;
+        }
+    }
 }
 
 // The table of one manufacturer's discount groups used by every price case.

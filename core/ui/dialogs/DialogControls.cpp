@@ -3,6 +3,7 @@
 #include "core/colorui/ColorButton.h"
 #include "core/colorui/ColorComboBox.h"
 #include "core/colorui/ColorListCtrl.h"
+#include "core/colorui/ColorListView.h"
 #include "platform/QtText.h"
 
 #include <QBoxLayout>
@@ -14,12 +15,36 @@
 
 namespace {
 
+// What the lists of the dialogs share, whichever kind of list.
+template <typename List>
+List* MakeList(const CColorScheme& scheme, const QString& name, QWidget* parent)
+{
+    auto* list = new List(parent);
+    list->setObjectName(name);
+    list->SetColorScheme(&scheme);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setAllColumnsShowFocus(true);
+    // Grid lines. A style sheet that draws the items also has to draw their selection, or the selected rows
+    // show the selection's text colour on the plain background.
+    list->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(mid);"
+                                       " border-bottom: 1px solid palette(mid); }"
+                                       "QTreeView::item:selected { background: palette(highlight);"
+                                       " color: palette(highlighted-text); }"));
+    list->header()->setStretchLastSection(false);
+    return list;
+}
+
+} // namespace
+
+QString ColumnTitleText(const ListColumn& column)
+{
+    return platform::FromAnsi(ColumnTitle(column));
+}
+
 Qt::Alignment AlignmentOf(const ListColumn& column)
 {
     return (column.RightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
-
-} // namespace
 
 CColorButton* MakeColorButton(const CColorScheme& scheme, const QString& text, const QString& name, QWidget* parent)
 {
@@ -41,26 +66,20 @@ CColorComboBox* MakeColorComboBox(const CColorScheme& scheme, const QString& nam
 CColorListCtrl* MakeColorList(const CColorScheme& scheme, const std::vector<ListColumn>& columns, const QString& name,
                               QWidget* parent)
 {
-    auto* list = new CColorListCtrl(parent);
-    list->setObjectName(name);
-    list->SetColorScheme(&scheme);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setAllColumnsShowFocus(true);
-    // Grid lines. A style sheet that draws the items also has to draw their selection, or the selected rows
-    // show the selection's text colour on the plain background.
-    list->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid palette(mid);"
-                                       " border-bottom: 1px solid palette(mid); }"
-                                       "QTreeView::item:selected { background: palette(highlight);"
-                                       " color: palette(highlighted-text); }"));
-    list->header()->setStretchLastSection(false);
+    auto* list = MakeList<CColorListCtrl>(scheme, name, parent);
     list->setColumnCount(static_cast<int>(columns.size()));
     auto* header = new QTreeWidgetItem;
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        header->setText(static_cast<int>(i), platform::FromAnsi(ColumnTitle(columns[i])));
+        header->setText(static_cast<int>(i), ColumnTitleText(columns[i]));
         header->setTextAlignment(static_cast<int>(i), AlignmentOf(columns[i]));
     }
     list->setHeaderItem(header);
     return list;
+}
+
+CColorListView* MakeColorListView(const CColorScheme& scheme, const QString& name, QWidget* parent)
+{
+    return MakeList<CColorListView>(scheme, name, parent);
 }
 
 void SetRowTexts(QTreeWidgetItem& item, std::span<const std::string> texts, const std::vector<ListColumn>& columns)
@@ -71,7 +90,8 @@ void SetRowTexts(QTreeWidgetItem& item, std::span<const std::string> texts, cons
     }
 }
 
-void ApplyColumnWidths(QTreeWidget& list, const std::vector<int>& percentages, const ColumnFit& fit)
+void ApplyColumnWidths(QTreeView& list, const std::vector<int>& percentages, const ColumnFit& fit,
+                       const ContentWidth& contentWidth)
 {
     std::vector<int> widths = ColumnPixelWidths(percentages, list.viewport()->width());
     if (fit.GivingWay >= 0) {
@@ -81,10 +101,11 @@ void ApplyColumnWidths(QTreeWidget& list, const std::vector<int>& percentages, c
         for (const int column : fit.Fitted)
             if (column >= 0 && static_cast<std::size_t>(column) < needed.size())
                 needed[static_cast<std::size_t>(column)] =
-                    std::max(view.sizeHintForColumn(column), list.header()->sectionSizeHint(column));
+                    std::max(contentWidth ? contentWidth(column) : view.sizeHintForColumn(column),
+                             list.header()->sectionSizeHint(column));
         widths = FitColumnWidths(std::move(widths), needed, static_cast<std::size_t>(fit.GivingWay));
     }
-    for (std::size_t i = 0; i < widths.size() && static_cast<int>(i) < list.columnCount(); ++i)
+    for (std::size_t i = 0; i < widths.size() && static_cast<int>(i) < list.header()->count(); ++i)
         list.setColumnWidth(static_cast<int>(i), widths[i]);
 }
 

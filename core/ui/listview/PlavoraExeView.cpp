@@ -2,7 +2,7 @@
 
 #include "core/colors/ColorScheme.h"
 #include "core/colorui/ColorButton.h"
-#include "core/colorui/ColorListCtrl.h"
+#include "core/colorui/ColorListView.h"
 #include "core/colorui/QtColors.h"
 #include "core/colorui/StatusLight.h"
 #include "core/document/PlavoraExeDoc.h"
@@ -14,6 +14,7 @@
 #include "core/ui/CommandIds.h"
 #include "core/ui/dialogs/DialogControls.h"
 #include "core/ui/listview/NewPositionMenu.h"
+#include "core/ui/listview/PositionListModel.h"
 #include "core/ui/listview/StatusPictures.h"
 #include "platform/QtText.h"
 
@@ -42,12 +43,6 @@ const std::vector<ListColumn>& PositionListColumns()
         {4015}, {4020}, {4017}, {4021}, {4022}, {4018, "", true}, {4019, "", true},
     };
     return columns;
-}
-
-// Left is the rows' default alignment.
-bool IsRightAligned(int column)
-{
-    return PositionListColumns()[static_cast<std::size_t>(column)].RightAligned;
 }
 
 QString ControlName(const char* kind, int id)
@@ -96,7 +91,7 @@ void ShowPicture(QPushButton& button, const QImage& picture)
 CPlavoraExeView::CPlavoraExeView(CPlavoraExeDoc& document, const ListViewEnvironment& environment, QWidget* parent)
     : QWidget(parent), m_document(document), m_environment(environment),
       m_commands(document, environment.Registry, environment.PlugIns),
-      m_clipboardCommands(document, environment.Registry, m_clipboard), m_statusPictures(MakeStatusPictures())
+      m_clipboardCommands(document, environment.Registry, m_clipboard)
 {
     CreateControls();
     m_document.AddView(this);
@@ -119,19 +114,20 @@ void CPlavoraExeView::CreateControls()
     }
     auto* layout = new QVBoxLayout(this);
 
-    m_list = MakeColorList(scheme, PositionListColumns(), ControlName("List", 1035), this);
+    m_list = MakeColorListView(scheme, ControlName("List", 1035), this);
+    m_model = new CPositionListModel(PositionListColumns(), MakeStatusPictures(), m_list);
+    m_list->setModel(m_model);
     m_list->setStyleSheet({}); // full-row selection without grid lines
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setUniformRowHeights(true);
     m_list->setIconSize(QSize(16, 16));
     m_list->viewport()->installEventFilter(this);
-    connect(m_list, &QTreeWidget::itemSelectionChanged, this, [this] { OnSelectionChanged(); });
-    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int column) {
-        if (column == ListColumnIndex::Amount)
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { OnSelectionChanged(); });
+    connect(m_list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.column() == ListColumnIndex::Amount)
             return;
         // The plug-in's dialog runs after the click is done with, since editing rebuilds the list's rows.
-        const int row = m_list->indexOfTopLevelItem(item);
-        QTimer::singleShot(0, this, [this, row] { EditPositionAt(row); });
+        QTimer::singleShot(0, this, [this, row = index.row()] { EditPositionAt(row); });
     });
     layout->addWidget(m_list, 1);
 
@@ -258,10 +254,13 @@ bool CPlavoraExeView::eventFilter(QObject* watched, QEvent* event)
 
 void CPlavoraExeView::SetColumnWidths()
 {
-    // Amounts and prices are never cut; the description gives way.
+    // Amounts and prices are never cut; the description gives way. The rows with the widest texts of each
+    // kind stand for all rows.
     static const ColumnFit numbers{{ListColumnIndex::Amount, ListColumnIndex::UnitPrice, ListColumnIndex::Total},
                                    ListColumnIndex::Description};
-    ApplyColumnWidths(*m_list, m_environment.Settings.ColumnWidths2, numbers);
+    ApplyColumnWidths(*m_list, m_environment.Settings.ColumnWidths2, numbers, [this](int column) {
+        return m_list->SizeHintForRows(column, m_model->Rows().WidestRows(column));
+    });
 }
 
 void CPlavoraExeView::RebuildList()
@@ -269,44 +268,22 @@ void CPlavoraExeView::RebuildList()
     m_currency->setText(platform::FromAnsi(m_environment.Discounts.Currency));
     const int scrolled = m_list->verticalScrollBar()->value();
     const CProjectData& project = m_document.ProjectData();
-    m_content = BuildListContent(project, m_environment.Discounts, m_document.GetPriceDisplayMode());
-    FillRows();
+    QFont bold = m_list->font();
+    bold.setBold(true);
+    m_model->SetBoldFont(bold);
+    m_selectingItself = true;
+    m_model->SetRows(CPositionListRows(project, m_environment.Discounts, m_document.GetPriceDisplayMode()));
+    m_selectingItself = false;
     SetColumnWidths();
-    m_total->setText(platform::FromAnsi(m_content.TotalText));
-    m_projectLight->SetColorsAndRedraw(Black, m_content.ProjectLight);
-    SelectRows(RowsOfMarkedPositions(m_content.Lines, project));
+    const ListTotals& totals = m_model->Rows().Totals();
+    m_total->setText(platform::FromAnsi(totals.TotalText));
+    m_projectLight->SetColorsAndRedraw(Black, totals.ProjectLight);
+    SelectRows(RowsOfMarkedPositions(m_model->Rows().RowPositions(), project));
     if (project.LastChange == CProjectData::Appended)
         m_list->scrollToBottom();
     else
         m_list->verticalScrollBar()->setValue(scrolled);
     ShowPricePictures();
-}
-
-void CPlavoraExeView::FillRows()
-{
-    m_selectingItself = true;
-    m_list->clear();
-    QFont bold = m_list->font();
-    bold.setBold(true);
-    QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(m_content.Lines.size()));
-    for (const ListLine& line : m_content.Lines) {
-        auto* item = new QTreeWidgetItem;
-        for (int column = 0; column < ListColumnIndex::Count; ++column) {
-            const std::string& text = line.Texts[static_cast<std::size_t>(column)];
-            if (!text.empty())
-                item->setText(column, platform::FromAnsi(text));
-            if (IsRightAligned(column))
-                item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
-            if (line.Bold)
-                item->setFont(column, bold);
-        }
-        if (line.Position >= 0)
-            item->setIcon(ListColumnIndex::Amount, m_statusPictures[static_cast<std::size_t>(line.Picture)]);
-        items.push_back(item);
-    }
-    m_list->addTopLevelItems(items);
-    m_selectingItself = false;
 }
 
 void CPlavoraExeView::SelectRows(const std::vector<int>& rows)
@@ -316,7 +293,7 @@ void CPlavoraExeView::SelectRows(const std::vector<int>& rows)
         std::size_t last = i;
         while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
             ++last;
-        selection.select(m_list->model()->index(rows[i], 0), m_list->model()->index(rows[last], 0));
+        selection.select(m_model->index(rows[i], 0), m_model->index(rows[last], 0));
         i = last + 1;
     }
     m_selectingItself = true;
@@ -326,9 +303,10 @@ void CPlavoraExeView::SelectRows(const std::vector<int>& rows)
 
 void CPlavoraExeView::ShowPricePictures()
 {
-    ShowPicture(*m_priceButton, PricePictureImage(m_environment.Pictures, m_content.Price));
+    const ListTotals& totals = m_model->Rows().Totals();
+    ShowPicture(*m_priceButton, PricePictureImage(m_environment.Pictures, totals.Price));
     ShowPicture(*m_vatButton,
-                m_content.WithVat ? m_environment.Pictures.VatPicture : m_environment.Pictures.NoVatPicture);
+                totals.WithVat ? m_environment.Pictures.VatPicture : m_environment.Pictures.NoVatPicture);
 }
 
 void CPlavoraExeView::OnSelectionChanged()
@@ -336,7 +314,7 @@ void CPlavoraExeView::OnSelectionChanged()
     if (m_selectingItself)
         return;
     MarkSelectedPositions();
-    SelectRows(RowsOfMarkedPositions(m_content.Lines, m_document.ProjectData()));
+    SelectRows(RowsOfMarkedPositions(m_model->Rows().RowPositions(), m_document.ProjectData()));
 }
 
 std::vector<int> CPlavoraExeView::GetSelectedRows() const
@@ -350,7 +328,7 @@ std::vector<int> CPlavoraExeView::GetSelectedRows() const
 
 std::vector<int> CPlavoraExeView::SelectedPositions() const
 {
-    return PositionsOfRows(m_content.Lines, GetSelectedRows());
+    return PositionsOfRows(m_model->Rows().RowPositions(), GetSelectedRows());
 }
 
 void CPlavoraExeView::CollectSelectedPositions(std::vector<int>& positions) const
@@ -365,9 +343,9 @@ void CPlavoraExeView::MarkSelectedPositions()
 
 void CPlavoraExeView::EditPositionAt(int row)
 {
-    if (row < 0 || static_cast<std::size_t>(row) >= m_content.Lines.size())
+    if (row < 0 || static_cast<std::size_t>(row) >= m_model->Rows().RowCount())
         return;
-    m_commands.EditPositionAt(m_content.Lines[static_cast<std::size_t>(row)].Position, SelectedPositions());
+    m_commands.EditPositionAt(m_model->Rows().PositionOfRow(static_cast<std::size_t>(row)), SelectedPositions());
 }
 
 void CPlavoraExeView::OnNewPositionButton(AddMode mode)

@@ -2,20 +2,18 @@
 
 #include "core/listview/ClipboardCommands.h"
 #include "core/listview/ListCommandIds.h"
-#include "core/listview/ListLines.h"
 #include "core/listview/PositionClipboard.h"
 #include "core/listview/PositionListCommands.h"
 #include "core/ui/ProjectView.h"
 #include "core/ui/listview/ListViewEnvironment.h"
 
-#include <QIcon>
 #include <QWidget>
 
-#include <array>
 #include <vector>
 
-class CColorListCtrl;
+class CColorListView;
 class CPlavoraExeDoc;
+class CPositionListModel;
 class CStatusLight;
 class QLabel;
 class QLayout;
@@ -24,7 +22,8 @@ class QPushButton;
 
 // The view of a project window: the positions in a list of seven columns with the project total, the
 // project's status light and the price display buttons, and the commands that change the positions. The
-// list is a thin view over the list rows of ListLines.h and the commands of core/listview.
+// list is a thin view over the rows of CPositionListModel, which writes a row when it is shown, and the
+// commands of core/listview.
 //
 // Controls are named after their dialog control ids ("List1035", "Button1002", "Edit1044") for tests.
 class CPlavoraExeView : public QWidget, public ProjectView {
@@ -59,7 +58,6 @@ private:
     QLayout* CreateTotals();
     void CreateShortcuts();
     void SetColumnWidths();
-    void FillRows();
     void SelectRows(const std::vector<int>& rows);
     void ShowPricePictures();
     // Selecting a row selects every row of its position.
@@ -74,11 +72,10 @@ private:
     CPositionListCommands m_commands;
     CPositionClipboardCommands m_clipboardCommands;
     AddMode m_addMode = AddMode::Append;
-    ListContent m_content;
     bool m_selectingItself = false; // the view changes the selection itself
-    std::array<QIcon, 4> m_statusPictures;
 
-    CColorListCtrl* m_list = nullptr;
+    CColorListView* m_list = nullptr;
+    CPositionListModel* m_model = nullptr;
     QLineEdit* m_total = nullptr;
     QLabel* m_currency = nullptr;
     CStatusLight* m_projectLight = nullptr;

@@ -16,11 +16,11 @@
 #include "platform/QtText.h"
 #include "plugins/common/tests/DialogScript.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -70,7 +70,9 @@ protected:
         document = app.Documents()->ActiveDocument();
     }
 
-    QTreeWidget& List() const { return *view->findChild<QTreeWidget*>(QStringLiteral("List1035")); }
+    QAbstractItemView& List() const { return *view->findChild<QAbstractItemView*>(QStringLiteral("List1035")); }
+    int RowCount() const { return List().model()->rowCount(); }
+    QString Text(int row, int column) const { return List().model()->index(row, column).data().toString(); }
     QPushButton& Button(int id) const
     {
         return *view->findChild<QPushButton*>(QStringLiteral("Button") + QString::number(id));
@@ -81,9 +83,8 @@ protected:
     std::vector<std::string> Rows() const
     {
         std::vector<std::string> rows;
-        for (int i = 0; i < List().topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = List().topLevelItem(i);
-            const QString row = item->text(1) + "|" + item->text(2) + "|" + item->text(6);
+        for (int i = 0; i < RowCount(); ++i) {
+            const QString row = Text(i, 1) + "|" + Text(i, 2) + "|" + Text(i, 6);
             rows.push_back(row == QStringLiteral("||") ? "-" : platform::ToAnsi(row));
         }
         return rows;
@@ -93,7 +94,8 @@ protected:
     {
         List().clearSelection();
         for (const int row : rows)
-            List().topLevelItem(row)->setSelected(true);
+            List().selectionModel()->select(List().model()->index(row, 0),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
     std::vector<std::string> PositionBytes() const

@@ -3,9 +3,13 @@
 // plug-ins read the list's selection through the host.
 
 #include "core/host/FunctionRegistry.h"
+#include "core/printdata/PrintDataBuilder.h"
 #include "core/stream/MemStream.h"
 #include "core/ui/CommandIds.h"
 #include "core/ui/tests/RunningProgram.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
+#include "plugins/tests/ProjectGenerator.h"
 
 #include <QClipboard>
 #include <QDialog>
@@ -143,6 +147,43 @@ TEST_F(ListViewInAppTest, AProjectOfEveryKindIsSavedAndReopenedWithIdenticalPosi
     EXPECT_EQ(PositionBytes(), added); // every plug-in rebuilt its positions on opening
     EXPECT_EQ(Rows(), rows);
     EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(messages.Shown().size(), 0u);
+}
+
+// A project of 10,000 positions (rooms of a title, 23 positions and the title sum, each room's rows followed by an
+// empty row) opened as the user opens it: its first, a middle and its last row and its total are the print
+// data's.
+TEST_F(ListViewInAppTest, LargeProjectShowsItsFirstMiddleAndLastRowAndItsTotal)
+{
+    Start();
+    constexpr int Positions = 10000;
+    const std::filesystem::path file = folder / "Projekte" / "Gross.spr";
+    const std::string bytes = projectgen::GenerateProjectFile(Positions, projectgen::ProjectMix::Plain);
+    ASSERT_FALSE(bytes.empty());
+    ASSERT_TRUE(platform::WriteFileAtomic(file, bytes));
+    document = app.Documents()->OpenDocumentFile(file);
+    ASSERT_NE(document, nullptr);
+    FindView();
+    QApplication::processEvents();
+
+    std::vector<PrintRow> printed;
+    double total = 0;
+    CPrintDataBuilder(document->ProjectData(), app.DiscountSettings())
+        .CreatePrintPositionData(printed, document->GetPriceDisplayMode(), total, nullptr, nullptr);
+    ASSERT_EQ(printed.size(), static_cast<std::size_t>(Positions));
+    const auto rowOf = [](int position) { return position / 25 * 26 + position % 25; };
+    const auto printedRow = [&](int position) {
+        const PrintRow& row = printed[static_cast<std::size_t>(position)];
+        return row.NumberText + "|" + row.DescriptionText + "|" + row.TotalText;
+    };
+    ASSERT_EQ(RowCount(), rowOf(Positions - 1) + 1);
+    const std::vector<std::string> rows = Rows();
+    EXPECT_EQ(rows.front(), "1|Raum 1|");
+    EXPECT_EQ(rows[static_cast<std::size_t>(rowOf(5001))], printedRow(5001));
+    EXPECT_EQ(rows[static_cast<std::size_t>(rowOf(5001))].substr(0, 7), "201.1|E");
+    EXPECT_EQ(rows.back(), printedRow(Positions - 1));
+    EXPECT_EQ(rows.back().substr(0, 17), "|Titelsumme 400:|");
+    EXPECT_EQ(Total(), QString::fromStdString(platform::FormatFixed(total, 2)));
     EXPECT_EQ(messages.Shown().size(), 0u);
 }
 

@@ -2,7 +2,7 @@
 // commands that add, edit, delete, copy, cut and paste positions.
 
 #include "core/colors/ColorScheme.h"
-#include "core/colorui/ColorListCtrl.h"
+#include "core/colorui/ColorListView.h"
 #include "core/colorui/IconMenu.h"
 #include "core/colorui/StatusLight.h"
 #include "core/document/DocumentHost.h"
@@ -10,6 +10,7 @@
 #include "core/document/ProjectDialogs.h"
 #include "core/editionui/EditionPictures.h"
 #include "core/host/PlugInManager.h"
+#include "core/listview/ListLines.h"
 #include "core/listview/tests/ListTestPlugIns.h"
 #include "core/projectfile/ProjectFile.h"
 #include "core/settings/ProgramSettings.h"
@@ -109,7 +110,9 @@ protected:
         view->show();
     }
 
-    CColorListCtrl& List() const { return *view->findChild<CColorListCtrl*>(QStringLiteral("List1035")); }
+    CColorListView& List() const { return *view->findChild<CColorListView*>(QStringLiteral("List1035")); }
+    QModelIndex Cell(int row, int column) const { return List().model()->index(row, column); }
+    QString Text(int row, int column) const { return Cell(row, column).data().toString(); }
     template <typename T>
     T& Control(const char* name) const
     {
@@ -122,17 +125,17 @@ protected:
     Strings Rows() const
     {
         Strings rows;
-        const CColorListCtrl& list = List();
-        for (int i = 0; i < list.topLevelItemCount(); ++i) {
-            const QTreeWidgetItem* item = list.topLevelItem(i);
+        const QAbstractItemModel& list = *List().model();
+        for (int i = 0; i < list.rowCount(); ++i) {
             bool empty = true;
             for (int column = 0; column < list.columnCount(); ++column)
-                empty &= item->text(column).isEmpty();
+                empty &= Text(i, column).isEmpty();
             if (empty) {
                 rows.push_back("-");
                 continue;
             }
-            rows.push_back(platform::ToAnsi(item->text(1) + (item->font(2).bold() ? "* " : " ") + item->text(2)));
+            const bool bold = Cell(i, 2).data(Qt::FontRole).value<QFont>().bold();
+            rows.push_back(platform::ToAnsi(Text(i, 1) + (bold ? "* " : " ") + Text(i, 2)));
         }
         return rows;
     }
@@ -141,7 +144,7 @@ protected:
     {
         List().clearSelection();
         for (const int row : rows)
-            List().topLevelItem(row)->setSelected(true);
+            List().selectionModel()->select(Cell(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
     std::vector<int> SelectedRows() const { return view->GetSelectedRows(); }
@@ -161,13 +164,12 @@ TEST_F(PlavoraExeViewTest, ShowsTheOpenedProjectRowByRow)
 {
     OpenProject();
     EXPECT_EQ(Rows(), (Strings{"1* K\xFC" "che", "1.1 Steckdose", "1.2 Rahmen", " Einsatz", " Wippe", "* Summe ab 0"}));
-    const QTreeWidgetItem& first = *List().topLevelItem(1);
-    EXPECT_EQ(first.text(0), QStringLiteral("1"));
-    EXPECT_EQ(first.text(5), QStringLiteral("2.50"));
-    EXPECT_EQ(first.text(6), QStringLiteral("2.50"));
-    EXPECT_EQ(first.textAlignment(6) & Qt::AlignRight, Qt::AlignRight);
-    EXPECT_EQ(List().headerItem()->text(1), QStringLiteral("Pos"));
-    EXPECT_EQ(List().headerItem()->text(6), QStringLiteral("Gesamtpreis"));
+    EXPECT_EQ(Text(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(Text(1, 5), QStringLiteral("2.50"));
+    EXPECT_EQ(Text(1, 6), QStringLiteral("2.50"));
+    EXPECT_EQ(Cell(1, 6).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_EQ(List().model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Pos"));
+    EXPECT_EQ(List().model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Gesamtpreis"));
     EXPECT_EQ(Control<QLineEdit>("Edit1044").text(), QStringLiteral("6.50"));
     EXPECT_EQ(Control<QLabel>("Static1141").text(), QStringLiteral("EUR"));
     EXPECT_EQ(Control<CStatusLight>("Light1006").FillColour(), ProjectLightColour::Green);
@@ -197,13 +199,12 @@ TEST_F(PlavoraExeViewTest, NumbersAreNeverCutFrom1024PixelsUp)
     view->show();
     QApplication::processEvents();
 
-    const CColorListCtrl& list = List();
-    const QTreeWidgetItem& row = *list.topLevelItem(0);
-    ASSERT_EQ(row.text(ListColumnIndex::Amount), QStringLiteral("12.00"));
+    const CColorListView& list = List();
+    ASSERT_EQ(Text(0, ListColumnIndex::Amount), QStringLiteral("12.00"));
     const QFontMetrics metrics(list.font());
     for (const int column : {ListColumnIndex::Amount, ListColumnIndex::UnitPrice, ListColumnIndex::Total}) {
         const int icon = column == ListColumnIndex::Amount ? list.iconSize().width() : 0;
-        EXPECT_GE(list.columnWidth(column), metrics.horizontalAdvance(row.text(column)) + icon + 6) << column;
+        EXPECT_GE(list.columnWidth(column), metrics.horizontalAdvance(Text(0, column)) + icon + 6) << column;
         EXPECT_GE(list.columnWidth(column), list.header()->sectionSizeHint(column)) << column;
     }
     // The description gave the room, and the columns still fill the list.
@@ -214,6 +215,68 @@ TEST_F(PlavoraExeViewTest, NumbersAreNeverCutFrom1024PixelsUp)
     EXPECT_LT(list.columnWidth(ListColumnIndex::Description),
               static_cast<int>(host.settings.ColumnWidths2[ListColumnIndex::Description] * (width * 0.01)));
     EXPECT_LE(total, width);
+}
+
+// The list writes only the rows it shows, yet a number far from them is not cut once it is scrolled to.
+TEST_F(PlavoraExeViewTest, NumbersFarFromTheShownRowsAreNotCutEither)
+{
+    listtest::BlobSpec large;
+    large.Amount = 123456.5;
+    large.RangeEnd = 1; // amount decimals
+    large.Price = 98765.43;
+    for (int i = 0; i < 3000; ++i)
+        document.ProjectData().AppendPosition(i == 1500 ? listtest::Blob(large) : listtest::Free("P"));
+    view = std::make_unique<CPlavoraExeView>(document, environment);
+    view->resize(1000, 500);
+    view->show();
+    QApplication::processEvents();
+
+    const CColorListView& list = List();
+    ASSERT_EQ(Text(1500, ListColumnIndex::Amount), QStringLiteral("123456.5"));
+    const QFontMetrics metrics(list.font());
+    for (const int column : {ListColumnIndex::Amount, ListColumnIndex::UnitPrice, ListColumnIndex::Total}) {
+        const int icon = column == ListColumnIndex::Amount ? list.iconSize().width() : 0;
+        EXPECT_GE(list.columnWidth(column), metrics.horizontalAdvance(Text(1500, column)) + icon + 6) << column;
+    }
+}
+
+// Rows are written when the list shows them: a position changed without a refresh shows its new text once it
+// is scrolled into view for the first time.
+TEST_F(PlavoraExeViewTest, RowsAreWrittenWhenTheyAreShown)
+{
+    for (int i = 0; i < 3000; ++i)
+        document.ProjectData().AppendPosition(listtest::Free("P" + std::to_string(i)));
+    view = std::make_unique<CPlavoraExeView>(document, environment);
+    view->resize(700, 300);
+    view->show();
+    QApplication::processEvents();
+    // A project that was appended to shows its end; the middle has not been shown.
+    document.ProjectData().ReplacePositionAt(1500, listtest::Free("Mitte"));
+
+    List().scrollTo(Cell(1500, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(Text(1500, ListColumnIndex::Description), QStringLiteral("Mitte"));
+}
+
+// Every rebuild starts the rows afresh, as the program deletes and refills them: the marked positions are
+// selected again and no row is current, also when no row moved.
+TEST_F(PlavoraExeViewTest, RebuildSelectsTheMarkedPositionsAndLeavesNoRowCurrent)
+{
+    OpenProject();
+    SelectRows({3});
+    List().selectionModel()->setCurrentIndex(Cell(3, 0), QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(SelectedRows(), (std::vector<int>{2, 3, 4}));
+
+    document.SetPriceDisplayMode(8);
+    document.RefreshAllViews();
+    EXPECT_TRUE(Text(1, 5).isEmpty());
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{2, 3, 4}));
+    EXPECT_FALSE(List().currentIndex().isValid());
+
+    List().selectionModel()->setCurrentIndex(Cell(3, 0), QItemSelectionModel::NoUpdate);
+    ASSERT_TRUE(view->OnCommand(CommandId::AddTitle));
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{2, 3, 4}));
+    EXPECT_FALSE(List().currentIndex().isValid());
 }
 
 TEST_F(PlavoraExeViewTest, GrowingWindowWidensTheListAndKeepsTheControlsAtTheBottom)
@@ -323,10 +386,10 @@ TEST_F(PlavoraExeViewTest, EditsByButtonAndByDoubleClick)
     EXPECT_EQ(Rows()[1], "1.1 Steckdose bearbeitet");
 
     // A double click on the amount column does nothing; elsewhere it edits the clicked row's position.
-    emit List().itemDoubleClicked(List().topLevelItem(4), 0);
+    emit List().doubleClicked(Cell(4, 0));
     QApplication::processEvents();
     EXPECT_EQ(Rows()[2], "1.2 Rahmen");
-    emit List().itemDoubleClicked(List().topLevelItem(4), 2);
+    emit List().doubleClicked(Cell(4, 2));
     QApplication::processEvents();
     EXPECT_EQ(Rows()[2], "1.2 Rahmen bearbeitet");
     EXPECT_EQ(Rows().size(), 4u); // the edited position has one line now
@@ -391,7 +454,7 @@ TEST_F(PlavoraExeViewTest, PicturesFollowThePriceDisplayModeAndTheWorstStatus)
     document.RefreshAllViews();
 
     EXPECT_TRUE(Control<QLineEdit>("Edit1044").text().isEmpty());
-    EXPECT_TRUE(List().topLevelItem(1)->text(6).isEmpty());
+    EXPECT_TRUE(Text(1, 6).isEmpty());
     const auto shows = [](const QPushButton& button, const QImage& picture) {
         return button.icon().pixmap(picture.size()).toImage().convertToFormat(QImage::Format_RGB32) ==
                picture.convertToFormat(QImage::Format_RGB32);

@@ -55,8 +55,8 @@ protected:
     {
         std::vector<int> rows;
         int position = -1;
-        for (int row = 0; row < List().topLevelItemCount(); ++row) {
-            if (List().topLevelItem(row)->text(1).isEmpty())
+        for (int row = 0; row < RowCount(); ++row) {
+            if (Text(row, 1).isEmpty())
                 continue;
             if (std::find(positions.begin(), positions.end(), ++position) != positions.end())
                 rows.push_back(row);

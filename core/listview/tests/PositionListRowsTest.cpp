@@ -1,0 +1,211 @@
+// The list's rows come from one pass over the positions and are written one position at a time when they are
+// shown; a written row must say what the print data says of its position, in every price display mode.
+
+#include "core/listview/PositionListRows.h"
+#include "core/printdata/tests/PrintDataFixture.h"
+#include "core/stream/MemStream.h"
+#include "platform/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace testpositions;
+
+namespace {
+
+class PositionListRowsTest : public PrintDataFixture {
+protected:
+    // A title with a combination of two lines, free positions of several decimals and signs, one outside the
+    // total, one in error status, a text line, the title's sum, a sum without title and a catalogue part. The
+    // title sum's range reaches past itself, as only a hand-made file has it: what follows the sum counts 0.
+    void AddEveryKind()
+    {
+        Add(Title("Verteilung"));
+        Position combination = Catalogue(PositionKind::Kombination, 2.0,
+                                         {Part("Hersteller", "K1", "RG1", 10.0, 1.0), Part("Hersteller", "K2", "RG1",
+                                                                                            4.0, 2.0)});
+        combination.Lines = {{"Rahmen", "Linea", "alu"}, {"Einsatz", "", "alu"}};
+        Add(combination);
+        Position precise = FreePosition(1234.5678, 12.125, "Leitung");
+        precise.AmountDecimals = 3;
+        precise.PriceDecimals = 3;
+        Add(precise);
+        Add(FreePosition(-7.5, 1.0, "Gutschrift"));
+        Position outside = FreePosition(19.99, 3.0, "Eventuell");
+        outside.Flags |= PositionFlags::NotInTotal;
+        Add(outside);
+        Position broken = Catalogue(PositionKind::CompleteDevice, 1.0, {Part("Hersteller", "G1", "RG1", 50.0, 1.0)});
+        broken.Status = PositionStatus::Error;
+        Add(broken);
+        Add(TextLine("Hinweis"));
+        Add(TitleSum(0, 9));
+        Add(TitleSumWithoutTitle());
+        Add(Catalogue(PositionKind::CatalogPart, 1.0, {Part("Hersteller", "E1", "RG1", 4.0, 1.0)}, "Einzelteil"));
+    }
+
+    // The first row of every position as the list writes it.
+    static std::vector<ListLine> FirstRows(const CPositionListRows& listRows)
+    {
+        std::vector<ListLine> first;
+        for (std::size_t p = 0; p < listRows.PositionCount(); ++p)
+            first.push_back(listRows.FormatPosition(p).front());
+        return first;
+    }
+};
+
+TEST_F(PositionListRowsTest, WrittenRowsSayWhatThePrintDataSaysInEveryPriceDisplayMode)
+{
+    AddEveryKind();
+    for (const int mode : {0, 1, 2, 4, 8, 9, 12}) {
+        const CPositionListRows listRows(project, discounts, mode);
+        const std::vector<ListLine> first = FirstRows(listRows);
+        ASSERT_EQ(BuildPositionRows(mode), 1);
+        ASSERT_EQ(first.size(), rows.size());
+        for (std::size_t p = 0; p < rows.size(); ++p) {
+            const auto& texts = first[p].Texts;
+            EXPECT_EQ(texts[ListColumnIndex::Number], rows[p].NumberText) << mode << " " << p;
+            EXPECT_EQ(texts[ListColumnIndex::Amount], rows[p].AmountText) << mode << " " << p;
+            // Without a price display mode the list shows no price columns, not even "Fehler".
+            EXPECT_EQ(texts[ListColumnIndex::UnitPrice], mode ? rows[p].UnitPriceText : "") << mode << " " << p;
+            EXPECT_EQ(texts[ListColumnIndex::Total], mode ? rows[p].TotalText : "") << mode << " " << p;
+        }
+        const bool priceShown = mode != 0 && mode != 8;
+        EXPECT_EQ(listRows.Totals().TotalText, priceShown ? platform::FormatFixed(total, 2) : "") << mode;
+    }
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+// The list numbers the positions again; the numbers of the last renumbering stand for them only where they
+// agree, also when a position changed its typed-in number since.
+TEST_F(PositionListRowsTest, NumbersAreThePrintDatasBeforeAndAfterRenumbering)
+{
+    AddEveryKind();
+    const auto numbers = [&] {
+        std::vector<std::string> listed;
+        for (const ListLine& line : FirstRows(CPositionListRows(project, discounts, 1)))
+            listed.push_back(line.Texts[ListColumnIndex::Number]);
+        BuildPositionRows(1);
+        std::vector<std::string> printed;
+        for (const PrintRow& row : rows)
+            printed.push_back(row.NumberText);
+        EXPECT_EQ(listed, printed);
+        return listed;
+    };
+    EXPECT_EQ(numbers()[2], "1.2"); // never renumbered
+    Renumber();
+    numbers();
+    Position typed = FreePosition(1.0, 1.0, "Nachtrag");
+    typed.ManualNrFlag = 1;
+    typed.ManualNr = "A7";
+    project.ReplacePositionAt(3, Blob(typed));
+    project.AppendPosition(Blob(FreePosition(1.0, 1.0)));
+    const std::vector<std::string> listed = numbers();
+    EXPECT_EQ(listed[3], "A7");
+    EXPECT_EQ(listed.back(), "3");
+}
+
+TEST_F(PositionListRowsTest, RowsKnowTheirPositionsWithoutTheirTexts)
+{
+    AddEveryKind();
+    const CPositionListRows listRows(project, discounts, 1);
+    // The combination has two rows, each title sum an empty row after it.
+    EXPECT_EQ(listRows.RowPositions(), (std::vector<int>{0, 1, 1, 2, 3, 4, 5, 6, 7, -1, 8, -1, 9}));
+    for (std::size_t p = 0; p < listRows.PositionCount(); ++p) {
+        const ListedPosition& listed = listRows.Position(p);
+        for (int line = 0; line < listed.RowCount; ++line)
+            EXPECT_EQ(listRows.PositionOfRow(static_cast<std::size_t>(listed.FirstRow + line)), static_cast<int>(p));
+        EXPECT_EQ(listRows.FormatPosition(p).size(), static_cast<std::size_t>(listed.RowCount));
+    }
+    EXPECT_EQ(listRows.PositionOfRow(listRows.RowCount()), -1);
+    EXPECT_TRUE(listRows.Position(0).Bold);
+    EXPECT_EQ(listRows.Position(1).Picture, StatusPicture::Correct);
+    EXPECT_EQ(listRows.Position(5).Picture, StatusPicture::Error);
+    EXPECT_EQ(listRows.Totals().ProjectLight, ProjectLightColour::Red);
+}
+
+// In a font whose digits are equally wide a text is as wide as another of its kind (same characters besides
+// the digits, same font) with as many characters: every text of a number column has one at least as long
+// among the rows the column is measured by.
+TEST_F(PositionListRowsTest, WidestRowsHoldAtLeastAsLongATextOfEveryKind)
+{
+    AddEveryKind();
+    for (const double amount : {1.0, 99.0, 100.0, 0.001, -3.0, 123456.0}) {
+        for (const int decimals : {0, 2}) {
+            Position free = FreePosition(amount * 3.7, amount, "P");
+            free.AmountDecimals = decimals;
+            free.PriceDecimals = decimals;
+            Add(free);
+        }
+    }
+    Add(Title("Zwei"));
+    Add(TitleSum(18, 19));
+
+    const auto kindOf = [](const std::string& text, bool bold) {
+        std::string kind = bold ? "bold:" : "plain:";
+        std::copy_if(text.begin(), text.end(), std::back_inserter(kind), [](char c) { return c < '0' || c > '9'; });
+        return kind;
+    };
+    for (const int mode : {1, 8}) {
+        const CPositionListRows listRows(project, discounts, mode);
+        const ListContent content = BuildListContent(project, discounts, mode);
+        for (const int column : {ListColumnIndex::Amount, ListColumnIndex::UnitPrice, ListColumnIndex::Total}) {
+            const std::vector<int> widest = listRows.WidestRows(column);
+            EXPECT_LE(widest.size(), 12u);
+            for (const ListLine& line : content.Lines) {
+                const std::string& text = line.Texts[static_cast<std::size_t>(column)];
+                if (text.empty())
+                    continue;
+                const bool covered = std::any_of(widest.begin(), widest.end(), [&](int row) {
+                    const ListLine& candidate = content.Lines[static_cast<std::size_t>(row)];
+                    const std::string& measured = candidate.Texts[static_cast<std::size_t>(column)];
+                    return kindOf(measured, candidate.Bold) == kindOf(text, line.Bold) &&
+                           measured.size() >= text.size();
+                });
+                EXPECT_TRUE(covered) << mode << " column " << column << " " << text;
+            }
+        }
+    }
+    EXPECT_TRUE(CPositionListRows(project, discounts, 1).WidestRows(ListColumnIndex::Description).empty());
+}
+
+TEST_F(PositionListRowsTest, PositionChangedOrRemovedAfterThePassKeepsItsRows)
+{
+    AddEveryKind();
+    const CPositionListRows listRows(project, discounts, 1);
+    project.ReplacePositionAt(1, Blob(FreePosition(2.0, 1.0, "Neu")));
+    project.RemovePositionAt(project.GetCount() - 1);
+
+    const std::vector<ListLine> changed = listRows.FormatPosition(1);
+    ASSERT_EQ(changed.size(), 2u);
+    EXPECT_EQ(changed[0].Texts[ListColumnIndex::Description], "Neu");
+    EXPECT_EQ(changed[1].Texts[ListColumnIndex::Description], "");
+    const std::vector<ListLine> gone = listRows.FormatPosition(listRows.PositionCount() - 1);
+    ASSERT_EQ(gone.size(), 1u);
+    EXPECT_EQ(gone[0].Texts[ListColumnIndex::Description], "");
+    EXPECT_TRUE(listRows.FormatPosition(listRows.PositionCount()).empty());
+}
+
+// Both readers that the list stands for report an unreadable position: the print data first, for every one.
+TEST_F(PositionListRowsTest, UnreadablePositionsAreReportedByThePrintDataThenByTheList)
+{
+    Add(FreePosition(1.0, 1.0));
+    CDataBlock damaged;
+    const unsigned char bytes[] = {1, 0, 0, 0, 3, 0, 0, 0};
+    damaged.SetData(bytes, sizeof bytes);
+    project.AppendPosition(damaged);
+    project.AppendPosition(damaged);
+
+    const CPositionListRows listRows(project, discounts, 1);
+    EXPECT_EQ(listRows.RowCount(), 3u);
+    std::vector<std::string> reporters;
+    for (const auto& message : messages.Shown())
+        reporters.push_back(message.text.find("PlavoraExeDoc") != std::string::npos    ? "Doc"
+                            : message.text.find("PlavoraExeView") != std::string::npos ? "View"
+                                                                                       : message.text);
+    EXPECT_EQ(reporters, (std::vector<std::string>{"Doc", "Doc", "View", "View"}));
+}
+
+} // namespace
