@@ -11,6 +11,7 @@
 #include "fuzz/support/FuzzInput.h"
 #include "fuzz/support/ProfileText.h"
 #include "fuzz/support/ScratchFolder.h"
+#include "output/forms/PrintTemplateReader.h"
 #include "output/template/PrintTemplate.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
@@ -86,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto input = WriteScratchFile("in.tp1", std::string_view(reinterpret_cast<const char*>(data), size));
 
     CPrintTemplate printTemplate;
-    if (printTemplate.ReadTemplate(input)) {
+    if (ReadPrintTemplate(printTemplate, input)) {
         for (const TemplateRowDef& row : printTemplate.Rows) {
             std::size_t index = 0;
             Require(printTemplate.FindRowDefinition(row.PlugInTyp, row.PlugInPositionID, index, true) &&

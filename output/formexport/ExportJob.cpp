@@ -2,15 +2,15 @@
 
 #include "core/strings/FormatText.h"
 #include "core/strings/MainStrings.h"
+#include "output/forms/PrintTemplateReader.h"
 #include "output/forms/TemplateEntry.h"
-#include "output/template/PrintTemplate.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 
 bool ReadFormTemplate(const ExportSource& source, const TemplateEntry& form)
 {
-    return source.Template.ReadTemplate(platform::FindFileNoCase(source.FormsFolder, form.TemplateIniPath));
+    return ReadPrintTemplate(source.Template, platform::FindFileNoCase(source.FormsFolder, form.TemplateIniPath));
 }
 
 bool WriteExportFile(const std::filesystem::path& path, std::string_view bytes)

@@ -1,27 +1,9 @@
 #include "output/template/PrintTemplate.h"
 
-#include "core/strings/FormatText.h"
-#include "core/strings/MainStrings.h"
-#include "designer/templatefile/TemplateFileReader.h"
-#include "platform/Files.h"
-#include "platform/IniFile.h"
-#include "platform/Messages.h"
-
-bool CPrintTemplate::ReadTemplate(const std::filesystem::path& path)
+bool CPrintTemplate::Read(const platform::IniFile& file, const AcceptTemplateHeader& acceptHeader)
 {
     Clear();
-    const std::string shownPath = platform::AnsiFromPath(path);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        platform::ShowMessage(FormatText(LoadMainString(4023), shownPath));
-        return false;
-    }
-    const platform::IniFile file(path);
-    const auto askOnce = [&shownPath](const TemplateHeader&) {
-        return platform::ShowMessage(FormatText(LoadMainString(4024), shownPath), platform::MessageButtons::YesNo,
-                                     platform::MessageIcon::Error) == platform::MessageAnswer::Yes;
-    };
-    if (!ReadTemplateFile(file, *this, askOnce))
+    if (!ReadTemplateFile(file, *this, acceptHeader))
         return false;
     for (const TemplateRowDef& row : Rows)
         for (const TemplateRowText& text : row.Texts)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "designer/templatefile/TemplateFileContent.h"
+#include "designer/templatefile/TemplateFileReader.h"
 
 #include <cstddef>
-#include <filesystem>
 
 // The template row keys that are not position kinds.
 namespace TemplateRowKey {
@@ -22,10 +22,10 @@ inline constexpr int PriceGroupSums = 1005;
 // file before every print and export.
 class CPrintTemplate : public TemplateFileContent {
 public:
-    // Empties the template and fills it from the file. False after message 4023 when the file is missing, or
-    // when the user refuses a file with a wrong ID or version (message 4024); fonts, fields, columns and rows
-    // are then empty, the work areas keep their values.
-    bool ReadTemplate(const std::filesystem::path& path);
+    // Empties the template and fills it from the file; acceptHeader decides on a file with a wrong ID or
+    // version. False when it was refused: fonts, fields, columns and rows are then empty, the work areas keep
+    // their values.
+    bool Read(const platform::IniFile& file, const AcceptTemplateHeader& acceptHeader);
 
     // The index of the row definition of a template row key: the first of that key; with exact false the
     // first general row (0, 0) when the key has none. False when none is found.

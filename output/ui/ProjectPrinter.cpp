@@ -2,6 +2,7 @@
 
 #include "core/placeholders/ReplaceString.h"
 #include "core/printdata/PrintDataBuilder.h"
+#include "output/forms/PrintTemplateReader.h"
 #include "output/print/PrintJob.h"
 #include "output/template/PrintTemplate.h"
 #include "output/ui/DlgFormularAuswahl.h"
@@ -51,8 +52,8 @@ void ProjectPrinter::Print(const ExportSource& source, ProjectDialogs::PrintMode
         return;
     // A template that cannot be read ends the print: nothing is printed with the one read before.
     try {
-        if (!source.Template.ReadTemplate(
-                platform::FindFileNoCase(source.FormsFolder, choice.ChosenForm().TemplateIniPath)))
+        if (!ReadPrintTemplate(source.Template,
+                               platform::FindFileNoCase(source.FormsFolder, choice.ChosenForm().TemplateIniPath)))
             return;
     } catch (...) {
         source.Template.Clear();

@@ -1,6 +1,7 @@
 #include "output/template/PrintTemplate.h"
 
 #include "designer/templatefile/tests/TemplateFileText.h"
+#include "platform/IniFile.h"
 #include "platform/tests/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,7 @@ TEST(ReadTemplate, ATemplateWithManyFieldsKeepsItsRows)
     TempFolder folder;
     WriteTestFile(folder / "viele.tp1", ManyFieldsTemplate(9990));
     CPrintTemplate printTemplate;
-    ASSERT_TRUE(printTemplate.ReadTemplate(folder / "viele.tp1"));
+    ASSERT_TRUE(printTemplate.Read(platform::IniFile(folder / "viele.tp1"), [](const TemplateHeader&) { return false; }));
     EXPECT_EQ(9990u, printTemplate.Site1Objects.size());
     std::size_t index = 99;
     ASSERT_TRUE(printTemplate.FindRowDefinition(1, 13, index, true));

@@ -8,6 +8,7 @@
 #include "core/ui/PlavoraExeApp.h"
 #include "core/ui/StandardDialogs.h"
 #include "core/ui/dialogs/tests/DialogTestSupport.h"
+#include "output/forms/PrintTemplateReader.h"
 #include "output/gaeb/tests/GaebLineChecker.h"
 #include "output/print/PrintJob.h"
 #include "output/ui/ProjectPrinter.h"
@@ -133,7 +134,7 @@ TEST_F(OutputInAppTest, ADemoProjectPrintsThroughTheDemoFormToPdf)
         document.ProjectData().AppendPosition(Blob(FreePosition(1.0 * i, 1, "Leuchte " + std::to_string(i))));
     ASSERT_EQ(1, document.ProjectData().Renumber(0, app.Registry()));
 
-    ASSERT_TRUE(document.PrintTemplate().ReadTemplate(folder / "Formulare" / "Angebot.tp1"));
+    ASSERT_TRUE(ReadPrintTemplate(document.PrintTemplate(), folder / "Formulare" / "Angebot.tp1"));
     TemplateEntry form;
     form.DocTitle = "Angebot";
     form.PriceMode = 4;

@@ -1,5 +1,6 @@
 #include "core/placeholders/ReplaceString.h"
 #include "core/printdata/PrintDataBuilder.h"
+#include "output/forms/PrintTemplateReader.h"
 #include "output/forms/TemplateList.h"
 #include "output/print/PrintJob.h"
 #include "output/ui/ProjectPrinter.h"
@@ -116,7 +117,7 @@ TEST_F(ProjectPrinterTest, APageRangeBeyondThePrintStartsNoJob)
     const auto started = StartApp();
     CPlavoraExeApp& app = *started;
     CPlavoraExeDoc& document = NewProject(app);
-    ASSERT_TRUE(document.PrintTemplate().ReadTemplate(folder / "Formulare" / "Angebot.tp1"));
+    ASSERT_TRUE(ReadPrintTemplate(document.PrintTemplate(), folder / "Formulare" / "Angebot.tp1"));
     const CPrintDataBuilder builder(document.ProjectData(), app.DiscountSettings());
     const PlaceholderSources sources{app.ProgramSettings(), document.ProjectData(), app.DiscountSettings()};
     TemplateEntry form;
