@@ -2,8 +2,10 @@
 
 class CDiscountSettings;
 class CFunctionRegistry;
+class CMemStream;
 class CPlavoraExeDoc;
 class CProgramSettings;
+class CProjectData;
 class ProjectDialogs;
 
 // What a project document needs of the application object.
@@ -19,4 +21,7 @@ public:
     // The document being opened, on which the host functions act while its plug-ins rebuild its positions;
     // null again afterwards.
     virtual void SetLoadingDocument(CPlavoraExeDoc* document) = 0;
+    // Converts a project file of the previous program version that is being opened (the stream standing after
+    // the file's first int) into the project; returns as the project file reader does.
+    virtual int ConvertLegacyProject(CMemStream& stream, CProjectData& project) = 0;
 };

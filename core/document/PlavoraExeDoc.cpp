@@ -5,12 +5,10 @@
 #include "core/document/PriceDisplayMode.h"
 #include "core/document/ProjectDialogs.h"
 #include "core/document/ProjectParts.h"
-#include "core/legacy/LegacyTables.h"
 #include "core/prices/PriceCalculation.h"
 #include "core/printdata/PriceDisplay.h"
 #include "core/projectfile/ProjectFile.h"
 #include "core/settings/ProgramSettings.h"
-#include "core/settings/SettingsFile.h"
 #include "core/stream/MemStream.h"
 #include "core/strings/ErrorMessage.h"
 #include "core/strings/MainStrings.h"
@@ -46,12 +44,6 @@ private:
     DocumentHost& m_host;
 };
 
-// The conversion tables of old project files lie in the program data folder, beside the program settings.
-std::filesystem::path LegacyTablesPath(const CProgramSettings& settings)
-{
-    return ProgramDataFile(settings.FilePath().parent_path(), LegacyTablesFileName);
-}
-
 } // namespace
 
 CPlavoraExeDoc::CPlavoraExeDoc(DocumentHost& host) : m_host(host) {}
@@ -76,7 +68,10 @@ bool CPlavoraExeDoc::OnOpenDocument(const std::filesystem::path& path)
         }
         SetModifiedFlag();
         m_priceDisplayMode = m_host.ProgramSettings().StandardPriceMode;
-        if (!ReadProjectFile(stream, m_project, LegacyTablesPath(m_host.ProgramSettings())))
+        const auto convert = [this](CMemStream& old, CProjectData& project) {
+            return m_host.ConvertLegacyProject(old, project);
+        };
+        if (!ReadProjectFile(stream, m_project, convert))
             return false;
         m_modified = false;
         LoadingDocumentScope loading(m_host, *this);

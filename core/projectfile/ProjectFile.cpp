@@ -1,7 +1,6 @@
 #include "core/projectfile/ProjectFile.h"
 
 #include "core/project/ProjectData.h"
-#include "core/projectfile/LegacyProject.h"
 #include "core/projectfile/ProjectFileChecks.h"
 #include "core/projectfile/ProjectFileFormat.h"
 #include "core/stream/MemStream.h"
@@ -165,7 +164,7 @@ int WriteProjectFile(const CProjectData& project, CMemStream& stream)
     return 1;
 }
 
-int ReadProjectFile(CMemStream& stream, CProjectData& project, const std::filesystem::path& legacyTables)
+int ReadProjectFile(CMemStream& stream, CProjectData& project, const LegacyProjectReader& readLegacy)
 {
     project.RemoveAllPositions();
     project.NumberingScheme.Rules.clear();
@@ -176,8 +175,8 @@ int ReadProjectFile(CMemStream& stream, CProjectData& project, const std::filesy
     stream.SeekToBegin();
     int signature = 0;
     stream.ReadInt(signature);
-    if (signature == ProjectFileFormat::LegacySignature)
-        return ReadLegacyProject(stream, project, legacyTables);
+    if (signature == ProjectFileFormat::LegacySignature && readLegacy)
+        return readLegacy(stream, project);
 
     if (std::memcmp(stream.GetBuffer(), ProjectFileFormat::Magic.data(), ProjectFileFormat::Magic.size()) == 0)
         return ReadProjectVersion1(stream, project);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <filesystem>
+#include <functional>
 
 class CMemStream;
 class CProjectData;
@@ -13,11 +13,15 @@ class CProjectData;
 // Empties the stream and writes the whole file into it; 1.
 int WriteProjectFile(const CProjectData& project, CMemStream& stream);
 
+// Converts a file of the previous program version into the project, the stream standing after the file's first
+// int; returns as ReadProjectFile does. The conversion lives above the project file and is handed in.
+using LegacyProjectReader = std::function<int(CMemStream& stream, CProjectData& project)>;
+
 // Empties the project's positions and numbering rules, then reads the file by its kind; a file of the previous
-// program version is converted after the tables of the given file. 1 read; 0 refused after its message, or
-// declined by the user. A refused project may be partly filled and is discarded. The positions of a file of
+// program version goes to readLegacy (without one it is refused as no project file). 1 read; 0 refused after
+// its message, or declined by the user. A refused project may be partly filled and is discarded. The positions of a file of
 // the current format stay in its bytes, which the project takes over: the stream is then empty.
-int ReadProjectFile(CMemStream& stream, CProjectData& project, const std::filesystem::path& legacyTables);
+int ReadProjectFile(CMemStream& stream, CProjectData& project, const LegacyProjectReader& readLegacy);
 
 // The reader of the current format, from the version on. Every count and size is checked against the bytes
 // that remain before anything is allocated from it; a file that does not hold what it declares is refused

@@ -3,6 +3,7 @@
 #include "core/colorui/QtColors.h"
 #include "core/document/PlavoraExeDoc.h"
 #include "core/host/FunctionRegistry.h"
+#include "core/projectfile/LegacyProject.h"
 #include "core/strings/MainStrings.h"
 #include "core/ui/ChildFrame.h"
 #include "core/ui/CommandIds.h"
@@ -349,4 +350,9 @@ bool CPlavoraExeApp::CollectActiveSelection(std::vector<int>& positions)
 const CFunctionRegistry& CPlavoraExeApp::Registry() const
 {
     return ExeRegistry();
+}
+
+int CPlavoraExeApp::ConvertLegacyProject(CMemStream& stream, CProjectData& project)
+{
+    return ReadLegacyProject(stream, project, m_settings);
 }

@@ -70,6 +70,7 @@ public:
     const CFunctionRegistry& Registry() const override;
     AppDialogs& Dialogs() override { return m_dialogs; }
     void SetLoadingDocument(CPlavoraExeDoc* document) override { m_loadingDocument = document; }
+    int ConvertLegacyProject(CMemStream& stream, CProjectData& project) override;
 
     const std::filesystem::path& ProgramFolder() const { return m_programFolder; }
     const std::string& ExeBaseName() const { return m_exeBaseName; }

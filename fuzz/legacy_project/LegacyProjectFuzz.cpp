@@ -8,6 +8,7 @@
 #include "core/position/PositionCodes.h"
 #include "core/position/PositionData.h"
 #include "core/project/ProjectData.h"
+#include "core/projectfile/LegacyProject.h"
 #include "core/projectfile/ProjectFile.h"
 #include "core/stream/MemStream.h"
 #include "fuzz/support/AnswerMessages.h"
@@ -28,7 +29,8 @@ void RequireReadableCombinations(const std::string& file, const std::filesystem:
     CMemStream stream;
     stream.LoadFromBytes(file.data(), file.size());
     CProjectData project;
-    if (!ReadProjectFile(stream, project, tables))
+    const auto convert = [&tables](CMemStream& old, CProjectData& read) { return ReadLegacyProject(old, read, tables); };
+    if (!ReadProjectFile(stream, project, convert))
         return;
     for (const PositionEntry& entry : project.GetPositions()) {
         CMemStream blob;

@@ -3,6 +3,7 @@
 #include "core/host/FunctionRegistry.h"
 #include "core/dialogs/PartsListRows.h"
 #include "core/printdata/PrintDataBuilder.h"
+#include "core/projectfile/LegacyProject.h"
 #include "fuzz/support/AnswerMessages.h"
 #include "fuzz/support/ScratchFolder.h"
 
@@ -39,6 +40,11 @@ FuzzApplication::FuzzApplication() : m_hostFunctions(*this, ExeRegistry())
 const CFunctionRegistry& FuzzApplication::Registry() const
 {
     return ExeRegistry();
+}
+
+int FuzzApplication::ConvertLegacyProject(CMemStream& stream, CProjectData& project)
+{
+    return ReadLegacyProject(stream, project, m_settings);
 }
 
 CPlavoraExeDoc& FuzzApplication::NewDocument()

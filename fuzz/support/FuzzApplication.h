@@ -40,6 +40,7 @@ public:
     const CFunctionRegistry& Registry() const override;
     ProjectDialogs& Dialogs() override { return m_dialogs; }
     void SetLoadingDocument(CPlavoraExeDoc* document) override { m_loading = document; }
+    int ConvertLegacyProject(CMemStream& stream, CProjectData& project) override;
 
     // HostApplication.
     HostDocument* LoadingDocument() override { return m_loading; }

@@ -8,6 +8,8 @@
 #include "core/project/ProjectData.h"
 #include "core/settings/ProgramSettings.h"
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <utility>
 
@@ -50,6 +52,11 @@ struct TestDocumentHost : DocumentHost {
     const CFunctionRegistry& Registry() const override { return registry; }
     ProjectDialogs& Dialogs() override { return dialogs; }
     void SetLoadingDocument(CPlavoraExeDoc* document) override { loading = document; }
+    int ConvertLegacyProject(CMemStream&, CProjectData&) override
+    {
+        ADD_FAILURE() << "no file of the previous version is opened here";
+        return 0;
+    }
 
     CProgramSettings settings;
     CDiscountSettings discounts;

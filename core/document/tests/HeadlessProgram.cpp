@@ -2,6 +2,7 @@
 
 #include "core/document/PlavoraExeDoc.h"
 #include "core/host/FunctionRegistry.h"
+#include "core/projectfile/LegacyProject.h"
 
 #include <filesystem>
 
@@ -27,6 +28,11 @@ const CFunctionRegistry& HeadlessProgram::Registry() const
 void HeadlessProgram::SetLoadingDocument(CPlavoraExeDoc* document)
 {
     m_loading = document;
+}
+
+int HeadlessProgram::ConvertLegacyProject(CMemStream& stream, CProjectData& project)
+{
+    return ReadLegacyProject(stream, project, m_settings);
 }
 
 HostDocument* HeadlessProgram::LoadingDocument()

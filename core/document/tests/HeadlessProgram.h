@@ -31,6 +31,7 @@ public:
     const CFunctionRegistry& Registry() const override;
     ProjectDialogs& Dialogs() override { return m_dialogs; }
     void SetLoadingDocument(CPlavoraExeDoc* document) override;
+    int ConvertLegacyProject(CMemStream& stream, CProjectData& project) override;
 
     // HostApplication: no window is open, so only the document being opened is reached.
     HostDocument* LoadingDocument() override;

@@ -3,6 +3,7 @@
 #include "core/position/PositionData.h"
 #include "core/position/tests/BlobBytes.h"
 #include "core/project/ProjectData.h"
+#include "core/projectfile/LegacyProject.h"
 #include "core/projectfile/ProjectFile.h"
 #include "core/projectfile/tests/LegacyFileBytes.h"
 #include "core/stream/MemStream.h"
@@ -65,7 +66,9 @@ Opened Open(const std::string& bytes, const std::string& tables = Tables)
     CMemStream stream;
     stream.LoadFromBytes(bytes.data(), bytes.size());
     Opened opened;
-    opened.result = ReadProjectFile(stream, opened.project, tablesFile);
+    opened.result = ReadProjectFile(stream, opened.project, [&tablesFile](CMemStream& old, CProjectData& read) {
+        return ReadLegacyProject(old, read, tablesFile);
+    });
     opened.messages = script.Shown();
     return opened;
 }
@@ -321,7 +324,10 @@ TEST(LegacyProjectTest, WithoutTablesFileKindsThreeToSevenConvertAlike)
     stream.LoadFromBytes(bytes.data(), bytes.size());
     platform::ScriptedMessages script;
     CProjectData project;
-    ASSERT_EQ(ReadProjectFile(stream, project, std::filesystem::path(PLAVORA_TEST_BINARY_DIR) / "missing.txt"), 1);
+    const std::filesystem::path missing = std::filesystem::path(PLAVORA_TEST_BINARY_DIR) / "missing.txt";
+    ASSERT_EQ(ReadProjectFile(stream, project,
+                              [&missing](CMemStream& old, CProjectData& read) { return ReadLegacyProject(old, read, missing); }),
+              1);
     ASSERT_EQ(project.GetCount(), 1u);
     EXPECT_EQ(BlobOf(project, 0),
               MakeBlob(3, 1, 1, BlobBytes().I32(1).Str("").Str("").Str("Lampe").F64(5 * 0.01).I32(1).U8(0).Bytes(),

@@ -1,4 +1,5 @@
 #include "core/project/ProjectData.h"
+#include "core/projectfile/LegacyProject.h"
 #include "core/projectfile/ProjectFile.h"
 #include "core/projectfile/tests/ProjectFileBytes.h"
 #include "core/stream/DataBlock.h"
@@ -56,7 +57,10 @@ ReadOutcome Read(const std::string& bytes, CProjectData& project, std::vector<Me
     CMemStream stream;
     stream.LoadFromBytes(bytes.data(), bytes.size());
     ReadOutcome outcome;
-    outcome.result = ReadProjectFile(stream, project, {});
+    // A file of the previous version goes to the program's conversion, here without tables.
+    outcome.result = ReadProjectFile(stream, project, [](CMemStream& old, CProjectData& read) {
+        return ReadLegacyProject(old, read, std::filesystem::path());
+    });
     outcome.messages = script.Shown();
     return outcome;
 }

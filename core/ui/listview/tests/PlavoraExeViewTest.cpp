@@ -66,6 +66,11 @@ struct Host : DocumentHost {
     const CFunctionRegistry& Registry() const override { return ExeRegistry(); }
     ProjectDialogs& Dialogs() override { return dialogs; }
     void SetLoadingDocument(CPlavoraExeDoc*) override {}
+    int ConvertLegacyProject(CMemStream&, CProjectData&) override
+    {
+        ADD_FAILURE() << "no file of the previous version is opened here";
+        return 0;
+    }
 
     CProgramSettings settings;
     CDiscountSettings discounts;
