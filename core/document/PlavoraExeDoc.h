@@ -2,7 +2,7 @@
 
 #include "core/hostfunctions/HostDocument.h"
 #include "core/project/ProjectData.h"
-#include "output/template/PrintTemplate.h"
+#include "templates/model/PrintTemplate.h"
 
 #include "core/document/ProjectDialogs.h"
 

@@ -1,10 +1,10 @@
 #include "designer/dialogs/ColumnsPage.h"
 
 #include "designer/dialogs/ColumnIndexes.h"
-#include "designer/templatefile/TemplateFileFormat.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "templates/file/TemplateFileFormat.h"
 
 #include <algorithm>
 #include <limits>

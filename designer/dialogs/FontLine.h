@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/templatefile/LogFont.h"
+#include "templates/file/LogFont.h"
 
 #include <string>
 

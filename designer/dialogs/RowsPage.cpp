@@ -2,10 +2,10 @@
 
 #include "core/strings/FormatText.h"
 #include "designer/dialogs/FontLine.h"
-#include "designer/templatefile/TemplateFileWriter.h"
-#include "designer/templatefile/TemplateRowKeys.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "templates/file/TemplateFileWriter.h"
+#include "templates/file/TemplateRowKeys.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/templatefile/TemplateFileContent.h"
+#include "templates/file/TemplateFileContent.h"
 
 #include <vector>
 

@@ -4,10 +4,10 @@
 #include "designer/document/DesignerMessages.h"
 #include "designer/document/FontTable.h"
 #include "designer/document/TemplateView.h"
-#include "designer/templatefile/TemplateFileFormat.h"
-#include "designer/templatefile/TemplateFileReader.h"
-#include "designer/templatefile/TemplateFileWriter.h"
 #include "platform/IniFile.h"
+#include "templates/file/TemplateFileFormat.h"
+#include "templates/file/TemplateFileReader.h"
+#include "templates/file/TemplateFileWriter.h"
 
 #include <algorithm>
 #include <system_error>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/templatefile/LogFont.h"
+#include "templates/file/LogFont.h"
 
 // What a click in a view does.
 enum class EditMode { Position = 1, Size = 2, Content = 3, New = 4, Delete = 5 };

@@ -1,8 +1,8 @@
 #include "designer/view/TemplateEditor.h"
 
 #include "designer/document/LayoutorDoc.h"
-#include "designer/templatefile/TemplateFileFormat.h"
 #include "designer/view/FieldDialogs.h"
+#include "templates/file/TemplateFileFormat.h"
 
 namespace {
 

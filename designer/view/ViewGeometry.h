@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/templatefile/TemplateFileContent.h"
+#include "templates/file/TemplateFileContent.h"
 
 // Points and rectangles of a view in pixels of the scrolled sheet.
 struct PixelPoint {

@@ -5,16 +5,16 @@
 // changes.
 
 #include "designer/document/LayoutorDoc.h"
-#include "designer/templatefile/TemplateFileReader.h"
-#include "designer/templatefile/TemplateFileWriter.h"
 #include "fuzz/support/AnswerMessages.h"
 #include "fuzz/support/FuzzInput.h"
 #include "fuzz/support/ProfileText.h"
 #include "fuzz/support/ScratchFolder.h"
 #include "output/forms/PrintTemplateReader.h"
-#include "output/template/PrintTemplate.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
+#include "templates/file/TemplateFileReader.h"
+#include "templates/file/TemplateFileWriter.h"
+#include "templates/model/PrintTemplate.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "core/placeholders/ReplaceString.h"
 #include "output/formexport/ExportLines.h"
-#include "output/template/PrintTemplate.h"
+#include "templates/model/PrintTemplate.h"
 
 #include <algorithm>
 

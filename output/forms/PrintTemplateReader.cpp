@@ -2,10 +2,10 @@
 
 #include "core/strings/FormatText.h"
 #include "core/strings/MainStrings.h"
-#include "output/template/PrintTemplate.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
+#include "templates/model/PrintTemplate.h"
 
 bool ReadPrintTemplate(CPrintTemplate& printTemplate, const std::filesystem::path& path)
 {

@@ -5,9 +5,9 @@
 #include "core/strings/MainStrings.h"
 #include "output/formexport/ExportJob.h"
 #include "output/formexport/FormRows.h"
-#include "output/template/PrintTemplate.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
+#include "templates/model/PrintTemplate.h"
 
 bool WriteGaebFile(const ExportSource& source, const GaebExportChoice& choice, ExportFileAsker& files)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "output/print/PrintSurface.h"
-#include "output/template/PrintTemplate.h"
+#include "templates/model/PrintTemplate.h"
 
 // Turns template lengths (tenths of a millimetre) into device pixels: length x pixels per inch / 254,
 // truncated toward zero.

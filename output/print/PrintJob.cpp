@@ -7,7 +7,7 @@
 #include "core/printdata/PrintDataBuilder.h"
 #include "output/formexport/FormRows.h"
 #include "output/print/RowPrinter.h"
-#include "output/template/PrintTemplate.h"
+#include "templates/model/PrintTemplate.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "output/print/RowPrinter.h"
 
 #include "core/placeholders/ReplaceString.h"
-#include "output/template/PrintTemplate.h"
+#include "templates/model/PrintTemplate.h"
 
 #include <algorithm>
 

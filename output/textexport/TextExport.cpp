@@ -4,8 +4,8 @@
 #include "core/strings/MainStrings.h"
 #include "output/columns/ColumnFormats.h"
 #include "output/formexport/ExportColumns.h"
-#include "output/template/PrintTemplate.h"
 #include "platform/Messages.h"
+#include "templates/model/PrintTemplate.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "output/formexport/ExportJob.h"
 #include "output/formexport/FormRows.h"
 #include "output/forms/TemplateEntry.h"
-#include "output/template/PrintTemplate.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
+#include "templates/model/PrintTemplate.h"
 
 bool WriteTextExport(const ExportSource& source, const TextExportChoice& choice, ColumnTypesAsker& columnTypes,
                      ExportFileAsker& files)

@@ -4,11 +4,11 @@
 #include "core/printdata/PrintDataBuilder.h"
 #include "output/forms/PrintTemplateReader.h"
 #include "output/print/PrintJob.h"
-#include "output/template/PrintTemplate.h"
 #include "output/ui/DlgFormularAuswahl.h"
 #include "output/ui/QtPrintSurface.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
+#include "templates/model/PrintTemplate.h"
 
 #include <QPainter>
 #include <QPrintDialog>

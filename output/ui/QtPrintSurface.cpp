@@ -1,8 +1,8 @@
 #include "output/ui/QtPrintSurface.h"
 
-#include "designer/templatefile/LogFont.h"
 #include "platform/Files.h"
 #include "platform/QtText.h"
+#include "templates/file/LogFont.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -9,8 +9,8 @@
 #include "output/formexport/ExportJob.h"
 #include "output/formexport/FormRows.h"
 #include "output/forms/TemplateEntry.h"
-#include "output/template/PrintTemplate.h"
 #include "platform/Messages.h"
+#include "templates/model/PrintTemplate.h"
 #include "xls/workbook/XlsWorkbook.h"
 
 bool WriteExcelExport(const ExportSource& source, const TemplateEntry* form, ColumnTypesAsker& columnTypes,

@@ -1,11 +1,11 @@
 #include "xls/export/ExcelExport.h"
 
-#include "output/formexport/ExportColumns.h"
-#include "output/template/PrintTemplate.h"
 #include "core/strings/MainStrings.h"
+#include "output/formexport/ExportColumns.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
+#include "templates/model/PrintTemplate.h"
 #include "xls/workbook/XlsWorksheet.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 
 #include "designer/document/DesignerDialogs.h"
 #include "designer/document/TemplateView.h"
-#include "designer/templatefile/tests/TemplateFileText.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "platform/tests/TestFiles.h"
+#include "templates/file/tests/TemplateFileText.h"
 
 #include <gtest/gtest.h>
 

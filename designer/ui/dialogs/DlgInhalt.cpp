@@ -1,10 +1,10 @@
 #include "designer/ui/dialogs/DlgInhalt.h"
 
-#include "designer/templatefile/TemplateFileWriter.h"
 #include "designer/ui/dialogs/DialogParts.h"
 #include "designer/ui/dialogs/DlgDefinierteWerte.h"
 #include "designer/ui/dialogs/FontLineRow.h"
 #include "platform/QtText.h"
+#include "templates/file/TemplateFileWriter.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "designer/ui/tests/DesignerAppFixture.h"
 
-#include "designer/templatefile/TemplateRowKeys.h"
 #include "designer/ui/DesignerCommandIds.h"
 #include "platform/IniFile.h"
+#include "templates/file/TemplateRowKeys.h"
 
 #include <QComboBox>
 #include <QImage>

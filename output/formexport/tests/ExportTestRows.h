@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/printdata/PrintRow.h"
-#include "output/template/PrintTemplate.h"
+#include "templates/model/PrintTemplate.h"
 
 #include <utility>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "output/print/PrintSurface.h"
-#include "output/template/PrintTemplate.h"
+#include "templates/model/PrintTemplate.h"
 
 #include <algorithm>
 #include <string>

@@ -6,7 +6,7 @@
 #include "core/project/ProjectData.h"
 #include "core/settings/ProgramSettings.h"
 #include "output/forms/TemplateEntry.h"
-#include "output/template/PrintTemplate.h"
+#include "templates/model/PrintTemplate.h"
 
 #include <string>
 #include <utility>

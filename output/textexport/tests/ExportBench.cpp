@@ -5,9 +5,9 @@
 #include "core/project/ProjectData.h"
 #include "core/settings/ProgramSettings.h"
 #include "output/gaeb/GaebFile.h"
-#include "output/template/PrintTemplate.h"
 #include "output/textexport/TextExport.h"
 #include "platform/CodePage.h"
+#include "templates/model/PrintTemplate.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,8 +6,8 @@
 #include "core/settings/ProgramSettings.h"
 #include "output/columns/ColumnFormats.h"
 #include "output/formexport/tests/ExportTestRows.h"
-#include "output/template/PrintTemplate.h"
 #include "platform/Messages.h"
+#include "templates/model/PrintTemplate.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "core/project/ProjectData.h"
 #include "core/settings/ProgramSettings.h"
 #include "output/formexport/tests/ExportTestRows.h"
-#include "output/template/PrintTemplate.h"
 #include "platform/Messages.h"
+#include "templates/model/PrintTemplate.h"
 #include "xls/workbook/XlsWorksheet.h"
 
 #include <gtest/gtest.h>

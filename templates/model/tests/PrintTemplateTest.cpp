@@ -1,8 +1,8 @@
-#include "output/template/PrintTemplate.h"
+#include "templates/model/PrintTemplate.h"
 
-#include "designer/templatefile/tests/TemplateFileText.h"
 #include "platform/IniFile.h"
 #include "platform/tests/TestFiles.h"
+#include "templates/file/tests/TemplateFileText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "output/template/PrintTemplate.h"
+#include "templates/model/PrintTemplate.h"
 
 bool CPrintTemplate::Read(const platform::IniFile& file, const AcceptTemplateHeader& acceptHeader)
 {

@@ -1,9 +1,9 @@
-#include "designer/templatefile/TemplateFileWriter.h"
+#include "templates/file/TemplateFileWriter.h"
 
-#include "designer/templatefile/TemplateFileReader.h"
-#include "designer/templatefile/tests/TemplateFileText.h"
 #include "platform/IniFile.h"
 #include "platform/tests/TestFiles.h"
+#include "templates/file/TemplateFileReader.h"
+#include "templates/file/tests/TemplateFileText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "designer/templatefile/TemplateFileWriter.h"
+#include "templates/file/TemplateFileWriter.h"
 
-#include "designer/templatefile/TemplateFileFormat.h"
 #include "platform/IniFile.h"
+#include "templates/file/TemplateFileFormat.h"
 
 using namespace templatefile;
 

@@ -1,8 +1,8 @@
-#include "designer/templatefile/TemplateSections.h"
+#include "templates/file/TemplateSections.h"
 
-#include "designer/templatefile/TemplateFileFormat.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
+#include "templates/file/TemplateFileFormat.h"
 
 #include <algorithm>
 #include <charconv>

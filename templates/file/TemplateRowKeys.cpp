@@ -1,4 +1,4 @@
-#include "designer/templatefile/TemplateRowKeys.h"
+#include "templates/file/TemplateRowKeys.h"
 
 namespace {
 

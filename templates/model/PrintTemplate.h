@@ -1,7 +1,7 @@
 #pragma once
 
-#include "designer/templatefile/TemplateFileContent.h"
-#include "designer/templatefile/TemplateFileReader.h"
+#include "templates/file/TemplateFileContent.h"
+#include "templates/file/TemplateFileReader.h"
 
 #include <cstddef>
 

@@ -1,9 +1,9 @@
-#include "designer/templatefile/TemplateFileReader.h"
+#include "templates/file/TemplateFileReader.h"
 
-#include "designer/templatefile/TemplateFileFormat.h"
-#include "designer/templatefile/TemplateSections.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
+#include "templates/file/TemplateFileFormat.h"
+#include "templates/file/TemplateSections.h"
 
 #include <algorithm>
 #include <string>

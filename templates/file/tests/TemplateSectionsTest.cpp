@@ -1,8 +1,8 @@
-#include "designer/templatefile/TemplateSections.h"
+#include "templates/file/TemplateSections.h"
 
-#include "designer/templatefile/tests/TemplateFileText.h"
 #include "platform/IniFile.h"
 #include "platform/tests/TestFiles.h"
+#include "templates/file/tests/TemplateFileText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "designer/templatefile/TemplateFileReader.h"
+#include "templates/file/TemplateFileReader.h"
 
-#include "designer/templatefile/TemplateRowKeys.h"
-#include "designer/templatefile/tests/TemplateFileText.h"
 #include "platform/IniFile.h"
 #include "platform/tests/TestFiles.h"
+#include "templates/file/TemplateRowKeys.h"
+#include "templates/file/tests/TemplateFileText.h"
 
 #include <gtest/gtest.h>
 
