@@ -3,7 +3,6 @@
 #include "core/colorui/QtColors.h"
 #include "core/document/PlavoraExeDoc.h"
 #include "core/host/FunctionRegistry.h"
-#include "core/projectfile/LegacyProject.h"
 #include "core/strings/MainStrings.h"
 #include "core/ui/ChildFrame.h"
 #include "core/ui/CommandIds.h"
@@ -12,6 +11,7 @@
 #include "core/ui/MainFrame.h"
 #include "core/ui/NewDiscountGroups.h"
 #include "core/ui/ProjectView.h"
+#include "import/legacy/LegacyProject.h"
 #include "platform/Messages.h"
 #include "platform/QtText.h"
 

@@ -3,20 +3,20 @@
 #include "core/dialogs/NumberingChange.h"
 #include "core/document/PlavoraExeDoc.h"
 #include "core/edition/EditionResources.h"
+#include "core/settings/SettingsFile.h"
 #include "core/ui/DocumentManager.h"
 #include "core/ui/PlavoraExeApp.h"
 #include "core/ui/ProjectFileFilter.h"
+#include "import/ui/DlgImportRaumplanerFile.h"
 #include "output/forms/TemplateList.h"
-#include "core/settings/SettingsFile.h"
 #include "output/ui/DlgFormulare.h"
-#include "output/ui/DlgImportRaumplanerFile.h"
 #include "output/ui/DlgSpaltentypen.h"
 #include "output/ui/ExportDialogs.h"
 #include "output/ui/ProjectPrinter.h"
 #include "platform/Files.h"
-#include "xls/ui/DlgExportExcel.h"
 #include "platform/QtDialogParent.h"
 #include "platform/QtText.h"
+#include "xls/ui/DlgExportExcel.h"
 
 #include <QFileDialog>
 #include <QPageSetupDialog>

@@ -4,17 +4,17 @@
 // the program opens it (converted, renumbered with the plug-ins, listed, saved and opened again), and every
 // converted combination must read back through the one reader of combination data.
 
-#include "core/legacy/LegacyTables.h"
 #include "core/position/PositionCodes.h"
 #include "core/position/PositionData.h"
 #include "core/project/ProjectData.h"
-#include "core/projectfile/LegacyProject.h"
 #include "core/projectfile/ProjectFile.h"
 #include "core/stream/MemStream.h"
 #include "fuzz/support/AnswerMessages.h"
 #include "fuzz/support/FuzzInput.h"
 #include "fuzz/support/OpenProjectBytes.h"
 #include "fuzz/support/ScratchFolder.h"
+#include "import/legacy/LegacyProject.h"
+#include "import/legacy/LegacyTables.h"
 #include "plugins/combination/data/KombinationData.h"
 
 #include <string>

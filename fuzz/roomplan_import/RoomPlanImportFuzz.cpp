@@ -7,10 +7,10 @@
 #include "fuzz/support/FuzzApplication.h"
 #include "fuzz/support/FuzzInput.h"
 #include "fuzz/support/ScratchFolder.h"
-#include "output/roomplan/JoinDevices.h"
-#include "output/roomplan/KombinationChoice.h"
-#include "output/roomplan/RaumplanerImport.h"
-#include "output/roomplan/ReviewRows.h"
+#include "import/roomplan/JoinDevices.h"
+#include "import/roomplan/KombinationChoice.h"
+#include "import/roomplan/RaumplanerImport.h"
+#include "import/roomplan/ReviewRows.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,11 +1,11 @@
 #include "fuzz/support/FuzzApplication.h"
 
-#include "core/host/FunctionRegistry.h"
 #include "core/dialogs/PartsListRows.h"
+#include "core/host/FunctionRegistry.h"
 #include "core/printdata/PrintDataBuilder.h"
-#include "core/projectfile/LegacyProject.h"
 #include "fuzz/support/AnswerMessages.h"
 #include "fuzz/support/ScratchFolder.h"
+#include "import/legacy/LegacyProject.h"
 
 #include <filesystem>
 

@@ -2,7 +2,7 @@
 
 #include "core/document/PlavoraExeDoc.h"
 #include "core/host/FunctionRegistry.h"
-#include "core/projectfile/LegacyProject.h"
+#include "import/legacy/LegacyProject.h"
 
 #include <filesystem>
 

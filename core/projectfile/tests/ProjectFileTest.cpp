@@ -1,9 +1,9 @@
 #include "core/project/ProjectData.h"
-#include "core/projectfile/LegacyProject.h"
 #include "core/projectfile/ProjectFile.h"
 #include "core/projectfile/tests/ProjectFileBytes.h"
 #include "core/stream/DataBlock.h"
 #include "core/stream/MemStream.h"
+#include "import/legacy/LegacyProject.h"
 #include "platform/Messages.h"
 
 #include <gtest/gtest.h>
