@@ -1,7 +1,7 @@
 #include "core/ui/DocumentCommands.h"
 
 #include "core/document/PlavoraExeDoc.h"
-#include "core/ui/CommandIds.h"
+#include "widgets/shell/CommandIds.h"
 
 bool DocumentCommands::HandlesCommand(int id) const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/CommandTarget.h"
+#include "widgets/shell/CommandTarget.h"
 
 class CPlavoraExeDoc;
 

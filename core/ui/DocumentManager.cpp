@@ -6,9 +6,9 @@
 #include "core/ui/ProjectFileFilter.h"
 #include "core/ui/ProjectView.h"
 #include "core/ui/ProjectViewFactory.h"
-#include "core/ui/RecentFileList.h"
-#include "core/ui/SaveChangesQuestion.h"
 #include "platform/CodePage.h"
+#include "widgets/shell/RecentFileList.h"
+#include "widgets/shell/SaveChangesQuestion.h"
 
 #include <QMdiArea>
 

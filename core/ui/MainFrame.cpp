@@ -1,14 +1,14 @@
 #include "core/ui/MainFrame.h"
 
-#include "core/colorui/ColorDockBar.h"
-#include "core/colorui/ColorToolBar.h"
-#include "core/colorui/QtColors.h"
-#include "core/ui/CommandIds.h"
 #include "core/ui/DocumentManager.h"
 #include "core/ui/PlavoraExeApp.h"
-#include "core/ui/ToolBarPictures.h"
 #include "core/ui/WindowSize.h"
 #include "platform/QtText.h"
+#include "widgets/color/ColorDockBar.h"
+#include "widgets/color/ColorToolBar.h"
+#include "widgets/color/QtColors.h"
+#include "widgets/shell/CommandIds.h"
+#include "widgets/shell/ToolBarPictures.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,11 +1,9 @@
 #include "core/ui/PlavoraExeApp.h"
 
-#include "core/colorui/QtColors.h"
 #include "core/document/PlavoraExeDoc.h"
 #include "core/host/FunctionRegistry.h"
 #include "core/strings/MainStrings.h"
 #include "core/ui/ChildFrame.h"
-#include "core/ui/CommandIds.h"
 #include "core/ui/DocumentCommands.h"
 #include "core/ui/DocumentManager.h"
 #include "core/ui/MainFrame.h"
@@ -14,6 +12,8 @@
 #include "import/legacy/LegacyProject.h"
 #include "platform/Messages.h"
 #include "platform/QtText.h"
+#include "widgets/color/QtColors.h"
+#include "widgets/shell/CommandIds.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -10,8 +10,8 @@
 #include "core/prices/DiscountSettings.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/ui/AppDialogs.h"
-#include "core/ui/CommandTarget.h"
-#include "core/ui/RecentFileList.h"
+#include "widgets/shell/CommandTarget.h"
+#include "widgets/shell/RecentFileList.h"
 
 #include <filesystem>
 #include <memory>

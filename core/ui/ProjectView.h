@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/document/DocumentView.h"
-#include "core/ui/CommandTarget.h"
+#include "widgets/shell/CommandTarget.h"
 
 #include <vector>
 

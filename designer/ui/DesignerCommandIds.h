@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/ui/CommandIds.h"
+#include "widgets/shell/CommandIds.h"
 
-// The designer's own command ids beside the framework's standard ones of core/ui/CommandIds.h.
+// The designer's own command ids beside the framework's standard ones of widgets/shell/CommandIds.h.
 namespace DesignerCommandId {
 inline constexpr int SheetDialog = 32773; // "Blattgröße, Zoom, Standardschrift"
 inline constexpr int FirstPage = 1000;

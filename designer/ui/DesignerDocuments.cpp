@@ -1,12 +1,12 @@
 #include "designer/ui/DesignerDocuments.h"
 
-#include "core/ui/RecentFileList.h"
-#include "core/ui/SaveChangesQuestion.h"
 #include "designer/document/LayoutorDoc.h"
 #include "designer/ui/ChildFrame.h"
 #include "designer/ui/LayoutorView.h"
 #include "designer/ui/ShellFileDialogs.h"
 #include "platform/Files.h"
+#include "widgets/shell/RecentFileList.h"
+#include "widgets/shell/SaveChangesQuestion.h"
 
 #include <QMdiArea>
 

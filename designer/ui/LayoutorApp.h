@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/ui/RecentFileList.h"
 #include "designer/view/DesignerState.h"
+#include "widgets/shell/RecentFileList.h"
 
 #include <QStringList>
 

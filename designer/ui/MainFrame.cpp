@@ -1,11 +1,11 @@
 #include "designer/ui/MainFrame.h"
 
-#include "core/ui/ToolBarPictures.h"
 #include "designer/document/LayoutorDoc.h"
 #include "designer/ui/DesignerCommandIds.h"
 #include "designer/ui/DesignerDocuments.h"
 #include "designer/ui/LayoutorApp.h"
 #include "designer/ui/WindowList.h"
+#include "widgets/shell/ToolBarPictures.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -1,8 +1,8 @@
 // The built edition library's dialogs, called as the main program calls them.
-#include "core/colorui/tests/QtTestApplication.h"
 #include "core/edition/EditionResources.h"
 #include "edition/tests/TestFolder.h"
 #include "platform/Messages.h"
+#include "widgets/color/tests/QtTestApplication.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

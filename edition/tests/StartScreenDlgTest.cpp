@@ -1,10 +1,10 @@
-#include "core/colorui/tests/QtTestApplication.h"
 #include "edition/VitrineApp.h"
 #include "edition/tests/FakeLauncher.h"
 #include "edition/tests/TestFolder.h"
 #include "edition/ui/StartScreenButton.h"
 #include "edition/ui/StartScreenDlg.h"
 #include "platform/Messages.h"
+#include "widgets/color/tests/QtTestApplication.h"
 
 #include <QKeyEvent>
 

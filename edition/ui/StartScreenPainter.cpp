@@ -1,7 +1,7 @@
 #include "edition/ui/StartScreenPainter.h"
 
-#include "core/colorui/QtColors.h"
 #include "platform/QtText.h"
+#include "widgets/color/QtColors.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,7 +1,5 @@
 #include "import/ui/DlgImportRaumplanerFile.h"
 
-#include "core/colorui/ColorButton.h"
-#include "core/ui/dialogs/DialogControls.h"
 #include "import/roomplan/LampPrice.h"
 #include "import/ui/DlgZusammenfassen.h"
 #include "output/ui/ExportDialogs.h"
@@ -9,6 +7,8 @@
 #include "platform/QtDialogParent.h"
 #include "platform/QtNumberField.h"
 #include "platform/QtText.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/controls/DialogControls.h"
 
 #include <QFileDialog>
 #include <QGridLayout>

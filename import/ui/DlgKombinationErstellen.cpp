@@ -1,8 +1,8 @@
 #include "import/ui/DlgKombinationErstellen.h"
 
-#include "core/colorui/ColorComboBox.h"
-#include "core/ui/dialogs/DialogControls.h"
 #include "platform/QtText.h"
+#include "widgets/color/ColorComboBox.h"
+#include "widgets/controls/DialogControls.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>

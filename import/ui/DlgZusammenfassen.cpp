@@ -1,12 +1,12 @@
 #include "import/ui/DlgZusammenfassen.h"
 
-#include "core/colorui/ColorButton.h"
-#include "core/colorui/ColorListCtrl.h"
-#include "core/ui/dialogs/DialogControls.h"
 #include "import/roomplan/JoinDevices.h"
 #include "import/roomplan/RaumplanerImport.h"
 #include "import/ui/DlgKombinationErstellen.h"
 #include "platform/QtText.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/color/ColorListCtrl.h"
+#include "widgets/controls/DialogControls.h"
 
 #include <QBoxLayout>
 #include <QLabel>

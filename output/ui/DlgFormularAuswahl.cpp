@@ -1,11 +1,11 @@
 #include "output/ui/DlgFormularAuswahl.h"
 
-#include "core/colorui/ColorButton.h"
-#include "core/colorui/ColorComboBox.h"
 #include "core/strings/MainStrings.h"
-#include "core/ui/dialogs/DialogControls.h"
 #include "output/forms/FormPriceChoice.h"
 #include "platform/QtText.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/color/ColorComboBox.h"
+#include "widgets/controls/DialogControls.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -1,9 +1,7 @@
 #include "output/ui/DlgFormulare.h"
 
-#include "core/colorui/ColorButton.h"
 #include "core/strings/FormatText.h"
 #include "core/strings/MainStrings.h"
-#include "core/ui/dialogs/DialogControls.h"
 #include "output/forms/FormPriceChoice.h"
 #include "output/ui/ExportDialogs.h"
 #include "platform/Files.h"
@@ -11,6 +9,8 @@
 #include "platform/Process.h"
 #include "platform/QtDialogParent.h"
 #include "platform/QtText.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/controls/DialogControls.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -1,10 +1,10 @@
 #include "output/ui/DlgSpaltentypen.h"
 
-#include "core/colorui/ColorComboBox.h"
 #include "core/strings/MainStrings.h"
-#include "core/ui/dialogs/DialogControls.h"
 #include "platform/QtDialogParent.h"
 #include "platform/QtText.h"
+#include "widgets/color/ColorComboBox.h"
+#include "widgets/controls/DialogControls.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -1,14 +1,14 @@
 #include "output/ui/ExportDialogs.h"
 
-#include "core/colorui/ColorButton.h"
-#include "core/colorui/ColorComboBox.h"
 #include "core/strings/MainStrings.h"
-#include "core/ui/dialogs/DialogControls.h"
 #include "output/gaeb/GaebExport.h"
 #include "output/textexport/TextExport.h"
 #include "output/ui/FormCombo.h"
 #include "platform/QtDialogParent.h"
 #include "platform/QtText.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/color/ColorComboBox.h"
+#include "widgets/controls/DialogControls.h"
 
 #include <QBoxLayout>
 #include <QDir>

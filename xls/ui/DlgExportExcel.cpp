@@ -1,8 +1,8 @@
 #include "xls/ui/DlgExportExcel.h"
 
-#include "core/colorui/ColorComboBox.h"
-#include "core/ui/dialogs/DialogControls.h"
 #include "output/ui/FormCombo.h"
+#include "widgets/color/ColorComboBox.h"
+#include "widgets/controls/DialogControls.h"
 #include "xls/export/ExcelExport.h"
 
 #include <QBoxLayout>

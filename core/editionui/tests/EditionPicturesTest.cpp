@@ -1,8 +1,8 @@
-#include "core/colorui/tests/QtTestApplication.h"
 #include "core/edition/EditionResources.h"
 #include "core/editionui/EditionPictures.h"
 #include "edition/tests/TestFolder.h"
 #include "platform/Messages.h"
+#include "widgets/color/tests/QtTestApplication.h"
 
 namespace fs = std::filesystem;
 

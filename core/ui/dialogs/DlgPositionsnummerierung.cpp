@@ -1,11 +1,11 @@
 #include "core/ui/dialogs/DlgPositionsnummerierung.h"
 
-#include "core/colorui/ColorButton.h"
 #include "core/dialogs/NumberingHelp.h"
 #include "core/dialogs/NumberingRulesText.h"
-#include "core/ui/dialogs/DialogControls.h"
 #include "platform/QtNumberField.h"
 #include "platform/QtText.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/controls/DialogControls.h"
 
 #include <QBoxLayout>
 #include <QLabel>

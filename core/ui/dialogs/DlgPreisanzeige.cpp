@@ -1,7 +1,7 @@
 #include "core/ui/dialogs/DlgPreisanzeige.h"
 
-#include "core/colorui/ColorButton.h"
-#include "core/ui/dialogs/DialogControls.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/controls/DialogControls.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

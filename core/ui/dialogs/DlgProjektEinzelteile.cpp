@@ -1,9 +1,9 @@
 #include "core/ui/dialogs/DlgProjektEinzelteile.h"
 
-#include "core/colorui/ColorButton.h"
-#include "core/colorui/ColorListCtrl.h"
 #include "core/dialogs/PartsListRows.h"
-#include "core/ui/dialogs/DialogControls.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/color/ColorListCtrl.h"
+#include "widgets/controls/DialogControls.h"
 
 #include <QBoxLayout>
 

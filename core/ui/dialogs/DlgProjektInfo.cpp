@@ -1,9 +1,9 @@
 #include "core/ui/dialogs/DlgProjektInfo.h"
 
-#include "core/colorui/ColorButton.h"
 #include "core/dialogs/ProjectInfoForm.h"
-#include "core/ui/dialogs/DialogControls.h"
 #include "platform/QtText.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/controls/DialogControls.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

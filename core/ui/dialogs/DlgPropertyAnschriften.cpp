@@ -1,8 +1,8 @@
 #include "core/ui/dialogs/DlgPropertyAnschriften.h"
 
 #include "core/dialogs/AddressFields.h"
-#include "core/ui/dialogs/DialogControls.h"
 #include "platform/QtText.h"
+#include "widgets/controls/DialogControls.h"
 
 #include <QBoxLayout>
 #include <QFormLayout>

@@ -1,12 +1,12 @@
 #include "core/ui/dialogs/DlgPropertyPreise.h"
 
-#include "core/colorui/ColorButton.h"
-#include "core/colorui/ColorComboBox.h"
-#include "core/colorui/ColorListCtrl.h"
 #include "core/strings/MainStrings.h"
-#include "core/ui/dialogs/DialogControls.h"
 #include "platform/QtNumberField.h"
 #include "platform/QtText.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/color/ColorComboBox.h"
+#include "widgets/color/ColorListCtrl.h"
+#include "widgets/controls/DialogControls.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

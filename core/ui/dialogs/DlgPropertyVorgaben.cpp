@@ -1,10 +1,10 @@
 #include "core/ui/dialogs/DlgPropertyVorgaben.h"
 
-#include "core/colorui/ColorComboBox.h"
 #include "core/dialogs/DefaultsForm.h"
 #include "core/strings/MainStrings.h"
-#include "core/ui/dialogs/DialogControls.h"
 #include "platform/QtText.h"
+#include "widgets/color/ColorComboBox.h"
+#include "widgets/controls/DialogControls.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "core/ui/listview/NewPositionMenu.h"
 
 #include "core/colors/ColorScheme.h"
-#include "core/colorui/IconMenu.h"
-#include "core/colorui/QtColors.h"
 #include "core/listview/ListCommandIds.h"
+#include "widgets/color/IconMenu.h"
+#include "widgets/color/QtColors.h"
 
 #include <QAction>
 #include <QMenu>

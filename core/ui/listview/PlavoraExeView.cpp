@@ -1,22 +1,22 @@
 #include "core/ui/listview/PlavoraExeView.h"
 
 #include "core/colors/ColorScheme.h"
-#include "core/colorui/ColorButton.h"
-#include "core/colorui/ColorListView.h"
-#include "core/colorui/QtColors.h"
-#include "core/colorui/StatusLight.h"
 #include "core/document/PlavoraExeDoc.h"
 #include "core/editionui/EditionPictures.h"
 #include "core/host/PlugInInterface.h"
 #include "core/listview/ListSelection.h"
 #include "core/prices/DiscountSettings.h"
 #include "core/settings/ProgramSettings.h"
-#include "core/ui/CommandIds.h"
-#include "core/ui/dialogs/DialogControls.h"
 #include "core/ui/listview/NewPositionMenu.h"
 #include "core/ui/listview/PositionListModel.h"
 #include "core/ui/listview/StatusPictures.h"
 #include "platform/QtText.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/color/ColorListView.h"
+#include "widgets/color/QtColors.h"
+#include "widgets/color/StatusLight.h"
+#include "widgets/controls/DialogControls.h"
+#include "widgets/shell/CommandIds.h"
 
 #include <QCursor>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #include "core/ui/listview/PositionListModel.h"
 
-#include "core/ui/dialogs/DialogControls.h"
 #include "platform/QtText.h"
+#include "widgets/controls/DialogControls.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "core/ui/listview/StatusPictures.h"
 
-#include "core/colorui/QtColors.h"
 #include "core/listview/ListLines.h"
+#include "widgets/color/QtColors.h"
 
 #include <QPainter>
 #include <QPixmap>

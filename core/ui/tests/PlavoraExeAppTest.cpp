@@ -3,7 +3,6 @@
 #include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
 #include "core/ui/ChildFrame.h"
-#include "core/ui/CommandIds.h"
 #include "core/ui/DocumentManager.h"
 #include "core/ui/MainFrame.h"
 #include "core/ui/PlavoraExeApp.h"
@@ -11,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
+#include "widgets/shell/CommandIds.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "core/colors/ColorScheme.h"
-#include "core/colorui/ColorComboBox.h"
-#include "core/colorui/ColorListCtrl.h"
 #include "core/position/PositionCodes.h"
 #include "core/ui/dialogs/tests/DialogTestSupport.h"
 #include "import/roomplan/tests/ImportFixture.h"
 #include "import/ui/DlgImportRaumplanerFile.h"
 #include "import/ui/DlgKombinationErstellen.h"
 #include "output/ui/tests/Screenshot.h"
+#include "widgets/color/ColorComboBox.h"
+#include "widgets/color/ColorListCtrl.h"
 
 #include <QLineEdit>
 #include <QPushButton>

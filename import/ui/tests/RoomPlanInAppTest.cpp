@@ -1,5 +1,3 @@
-#include "core/colorui/ColorComboBox.h"
-#include "core/colorui/ColorListCtrl.h"
 #include "core/position/PositionCodes.h"
 #include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
@@ -8,6 +6,8 @@
 #include "output/ui/tests/DemoProgram.h"
 #include "output/ui/tests/Screenshot.h"
 #include "platform/tests/TestFiles.h"
+#include "widgets/color/ColorComboBox.h"
+#include "widgets/color/ColorListCtrl.h"
 
 
 using namespace demoprogram;

@@ -5,13 +5,13 @@
 
 #include "core/document/PlavoraExeDoc.h"
 #include "core/printdata/tests/TestPositions.h"
-#include "core/ui/CommandIds.h"
 #include "core/ui/DocumentManager.h"
 #include "core/ui/PlavoraExeApp.h"
 #include "core/ui/StandardDialogs.h"
 #include "core/ui/dialogs/tests/DialogTestSupport.h"
 #include "core/ui/tests/ProgramCopy.h"
 #include "platform/Messages.h"
+#include "widgets/shell/CommandIds.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

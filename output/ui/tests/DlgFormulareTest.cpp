@@ -1,11 +1,11 @@
 #include "core/colors/ColorScheme.h"
-#include "core/colorui/ColorComboBox.h"
 #include "core/ui/dialogs/tests/DialogTestSupport.h"
-#include "output/ui/DlgFormulare.h"
 #include "output/ui/DlgFormularAuswahl.h"
+#include "output/ui/DlgFormulare.h"
 #include "output/ui/tests/Screenshot.h"
 #include "platform/Messages.h"
 #include "platform/tests/TestFiles.h"
+#include "widgets/color/ColorComboBox.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,9 +1,7 @@
-#include "core/colorui/ColorComboBox.h"
 #include "core/document/PlavoraExeDoc.h"
 #include "core/placeholders/ReplaceString.h"
 #include "core/printdata/PrintDataBuilder.h"
 #include "core/printdata/tests/TestPositions.h"
-#include "core/ui/CommandIds.h"
 #include "core/ui/DocumentManager.h"
 #include "core/ui/PlavoraExeApp.h"
 #include "core/ui/StandardDialogs.h"
@@ -16,6 +14,8 @@
 #include "output/ui/tests/Screenshot.h"
 #include "platform/Messages.h"
 #include "platform/tests/TestFiles.h"
+#include "widgets/color/ColorComboBox.h"
+#include "widgets/shell/CommandIds.h"
 
 #include <QFileDialog>
 #include <QImage>

@@ -1,9 +1,9 @@
 #include "plugins/combination/ui/BulkChangeDialog.h"
 
-#include "core/colorui/ColorButton.h"
-#include "core/colorui/ColorComboBox.h"
 #include "plugins/combination/bulk/BulkChange.h"
 #include "plugins/combination/messages/PlavoraMessages.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/color/ColorComboBox.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "plugins/combination/ui/ColorTabCtrl.h"
 
 #include "core/colors/ColorScheme.h"
-#include "core/colorui/QtColors.h"
+#include "widgets/color/QtColors.h"
 
 #include <QPainter>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/colorui/ColorButton.h"
-#include "core/colorui/ColorComboBox.h"
 #include "plugins/combination/messages/PlavoraMessages.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/color/ColorComboBox.h"
 
 #include <QCheckBox>
 

@@ -1,11 +1,11 @@
 #include "plugins/combination/ui/DlgChangeFunctions.h"
 
-#include "core/colorui/ColorComboBox.h"
 #include "platform/QtText.h"
 #include "plugins/combination/bulk/ChangeFunctions.h"
 #include "plugins/combination/messages/PlavoraMessages.h"
 #include "plugins/combination/pages/PageContext.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
+#include "widgets/color/ColorComboBox.h"
 
 #include <QFormLayout>
 #include <QFontMetrics>

@@ -1,10 +1,10 @@
 #include "plugins/combination/ui/DlgChangeProgrammFarbe.h"
 
-#include "core/colorui/ColorComboBox.h"
 #include "plugins/combination/bulk/ChangeProgrammFarbe.h"
 #include "plugins/combination/pages/PageContext.h"
 #include "plugins/combination/pictures/Katalog.h"
 #include "plugins/combination/ui/PictureStatic.h"
+#include "widgets/color/ColorComboBox.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -1,6 +1,5 @@
 #include "plugins/combination/ui/DlgEinzelteile.h"
 
-#include "core/colorui/ColorButton.h"
 #include "plugins/combination/functions/ExeFunctions.h"
 #include "plugins/combination/pages/PageContext.h"
 #include "plugins/combination/settings/UserSettings.h"
@@ -8,6 +7,7 @@
 #include "plugins/combination/strings/PlavoraStrings.h"
 #include "plugins/combination/ui/ListColumns.h"
 #include "plugins/combination/ui/PartPictureList.h"
+#include "widgets/color/ColorButton.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,9 +1,5 @@
 #include "plugins/combination/ui/DlgGeraet.h"
 
-#include "core/colorui/ColorButton.h"
-#include "core/colorui/ColorComboBox.h"
-#include "core/colorui/ColorListCtrl.h"
-#include "core/colorui/StatusLight.h"
 #include "platform/QtText.h"
 #include "plugins/combination/pages/OverviewDrawing.h"
 #include "plugins/combination/pages/PageContext.h"
@@ -15,6 +11,10 @@
 #include "plugins/combination/ui/ListColumns.h"
 #include "plugins/combination/ui/PartPictureList.h"
 #include "plugins/combination/ui/TreeIcons.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/color/ColorComboBox.h"
+#include "widgets/color/ColorListCtrl.h"
+#include "widgets/color/StatusLight.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

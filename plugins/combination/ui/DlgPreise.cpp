@@ -1,6 +1,5 @@
 #include "plugins/combination/ui/DlgPreise.h"
 
-#include "core/colorui/ColorButton.h"
 #include "plugins/combination/functions/ExeFunctions.h"
 #include "plugins/combination/pages/PageContext.h"
 #include "plugins/combination/pictures/Katalog.h"
@@ -8,6 +7,7 @@
 #include "plugins/combination/settingspage/PriceComparison.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
 #include "plugins/combination/ui/ListColumns.h"
+#include "widgets/color/ColorButton.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

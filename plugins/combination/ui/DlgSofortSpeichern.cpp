@@ -1,7 +1,7 @@
 #include "plugins/combination/ui/DlgSofortSpeichern.h"
 
-#include "core/colorui/ColorButton.h"
 #include "platform/QtNumberField.h"
+#include "widgets/color/ColorButton.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,11 +1,11 @@
 #include "plugins/combination/ui/DlgSubEinstellungen.h"
 
-#include "core/colorui/ColorButton.h"
-#include "core/colorui/ColorComboBox.h"
 #include "platform/QtDialogParent.h"
 #include "platform/QtText.h"
 #include "plugins/combination/messages/PlavoraMessages.h"
 #include "plugins/combination/pages/PageContext.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/color/ColorComboBox.h"
 
 #include <QCheckBox>
 #include <QFileDialog>

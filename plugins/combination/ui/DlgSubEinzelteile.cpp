@@ -1,9 +1,6 @@
 #include "plugins/combination/ui/DlgSubEinzelteile.h"
 
 #include "core/colors/ColorScheme.h"
-#include "core/colorui/ColorButton.h"
-#include "core/colorui/ColorHeaderCtrl.h"
-#include "core/colorui/QtColors.h"
 #include "platform/QtText.h"
 #include "platform/Resources.h"
 #include "plugins/combination/messages/PlavoraMessages.h"
@@ -16,6 +13,9 @@
 #include "plugins/combination/ui/CatalogImage.h"
 #include "plugins/combination/ui/KeepPlace.h"
 #include "plugins/combination/ui/TreeIcons.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/color/ColorHeaderCtrl.h"
+#include "widgets/color/QtColors.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,10 +1,6 @@
 #include "plugins/combination/ui/DlgSubKombination.h"
 
 #include "core/colors/ColorScheme.h"
-#include "core/colorui/ColorButton.h"
-#include "core/colorui/ColorComboBox.h"
-#include "core/colorui/QtColors.h"
-#include "core/colorui/StatusLight.h"
 #include "platform/QtText.h"
 #include "plugins/combination/pages/KombinationDrawing.h"
 #include "plugins/combination/ui/DlgAckChanges.h"
@@ -13,6 +9,10 @@
 #include "plugins/combination/ui/HintPicture.h"
 #include "plugins/combination/ui/PictureStatic.h"
 #include "plugins/common/ui/PlugInDialog.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/color/ColorComboBox.h"
+#include "widgets/color/QtColors.h"
+#include "widgets/color/StatusLight.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

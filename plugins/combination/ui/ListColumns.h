@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/colorui/ColorListCtrl.h"
 #include "platform/QtText.h"
+#include "widgets/color/ColorListCtrl.h"
 
 #include <QEvent>
 #include <QTreeWidget>

@@ -1,7 +1,7 @@
 #include "plugins/combination/ui/ShapePainter.h"
 
-#include "core/colorui/QtColors.h"
 #include "platform/QtText.h"
+#include "widgets/color/QtColors.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

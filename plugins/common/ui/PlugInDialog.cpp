@@ -1,9 +1,9 @@
 #include "plugins/common/ui/PlugInDialog.h"
 
 #include "core/colors/ColorScheme.h"
-#include "core/colorui/ColorButton.h"
-#include "core/colorui/QtColors.h"
 #include "platform/QtDialogParent.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/color/QtColors.h"
 
 #include <QBoxLayout>
 

@@ -1,7 +1,7 @@
-#include "core/colorui/ColorComboBox.h"
 #include "output/ui/tests/DemoProgram.h"
 #include "output/ui/tests/Screenshot.h"
 #include "platform/tests/TestFiles.h"
+#include "widgets/color/ColorComboBox.h"
 #include "xls/testing/WorkbookOracles.h"
 
 #include <QCheckBox>

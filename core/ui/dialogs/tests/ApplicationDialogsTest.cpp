@@ -1,11 +1,8 @@
-#include "core/colorui/ColorComboBox.h"
-#include "core/colorui/ColorListCtrl.h"
 #include "core/document/PlavoraExeDoc.h"
 #include "core/host/FunctionRegistry.h"
 #include "core/position/PositionCodes.h"
 #include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
-#include "core/ui/CommandIds.h"
 #include "core/ui/DocumentManager.h"
 #include "core/ui/PlavoraExeApp.h"
 #include "core/ui/StandardDialogs.h"
@@ -13,6 +10,9 @@
 #include "core/ui/tests/ProgramCopy.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
+#include "widgets/color/ColorComboBox.h"
+#include "widgets/color/ColorListCtrl.h"
+#include "widgets/shell/CommandIds.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

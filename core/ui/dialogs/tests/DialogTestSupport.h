@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/colorui/tests/QtTestApplication.h"
+#include "widgets/color/tests/QtTestApplication.h"
 
 #include <QApplication>
 #include <QDialog>

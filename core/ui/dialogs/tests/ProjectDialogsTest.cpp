@@ -1,5 +1,4 @@
 #include "core/colors/ColorScheme.h"
-#include "core/colorui/ColorListCtrl.h"
 #include "core/dialogs/ListColumns.h"
 #include "core/dialogs/NumberingHelp.h"
 #include "core/project/ProjectData.h"
@@ -11,6 +10,7 @@
 #include "core/ui/dialogs/MainDialogs.h"
 #include "core/ui/dialogs/tests/DialogTestSupport.h"
 #include "platform/Messages.h"
+#include "widgets/color/ColorListCtrl.h"
 
 #include <QCheckBox>
 #include <QHeaderView>

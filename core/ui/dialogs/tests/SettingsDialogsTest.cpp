@@ -1,6 +1,5 @@
 #include "core/colors/ColorScheme.h"
-#include "core/colorui/ColorComboBox.h"
-#include "core/colorui/ColorListCtrl.h"
+#include "core/dialogs/NumberingHelp.h"
 #include "core/dialogs/tests/DiscountEntries.h"
 #include "core/dialogs/tests/SettingsFolder.h"
 #include "core/prices/DiscountSettings.h"
@@ -10,9 +9,10 @@
 #include "core/ui/dialogs/DlgPropertyVorgaben.h"
 #include "core/ui/dialogs/MainDialogs.h"
 #include "core/ui/dialogs/tests/DialogTestSupport.h"
-#include "core/dialogs/NumberingHelp.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
+#include "widgets/color/ColorComboBox.h"
+#include "widgets/color/ColorListCtrl.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -5,11 +5,11 @@
 #include "core/host/FunctionRegistry.h"
 #include "core/printdata/PrintDataBuilder.h"
 #include "core/stream/MemStream.h"
-#include "core/ui/CommandIds.h"
 #include "core/ui/tests/RunningProgram.h"
 #include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "plugins/tests/ProjectGenerator.h"
+#include "widgets/shell/CommandIds.h"
 
 #include <QClipboard>
 #include <QDialog>

@@ -2,9 +2,6 @@
 // commands that add, edit, delete, copy, cut and paste positions.
 
 #include "core/colors/ColorScheme.h"
-#include "core/colorui/ColorListView.h"
-#include "core/colorui/IconMenu.h"
-#include "core/colorui/StatusLight.h"
 #include "core/document/DocumentHost.h"
 #include "core/document/PlavoraExeDoc.h"
 #include "core/document/ProjectDialogs.h"
@@ -15,12 +12,15 @@
 #include "core/projectfile/ProjectFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/stream/MemStream.h"
-#include "core/ui/CommandIds.h"
 #include "core/ui/listview/PlavoraExeView.h"
 #include "core/ui/tests/MenuChoice.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/QtText.h"
+#include "widgets/color/ColorListView.h"
+#include "widgets/color/IconMenu.h"
+#include "widgets/color/StatusLight.h"
+#include "widgets/shell/CommandIds.h"
 
 #include <QApplication>
 #include <QClipboard>

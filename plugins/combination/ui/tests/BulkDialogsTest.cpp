@@ -1,6 +1,5 @@
 // The dialogs of the bulk changes, driven offscreen over a test host's project as a user would.
 #include "core/colors/ColorScheme.h"
-#include "core/colorui/tests/QtTestApplication.h"
 #include "demo/catalog/CatalogFolder.h"
 #include "demo/catalog/DescriptionReader.h"
 #include "output/ui/tests/Screenshot.h"
@@ -11,6 +10,7 @@
 #include "plugins/combination/ui/QtPlavoraDialogs.h"
 #include "plugins/combination/ui/tests/UiDriver.h"
 #include "plugins/common/tests/DialogScript.h"
+#include "widgets/color/tests/QtTestApplication.h"
 
 #include <QDialog>
 #include <QPushButton>

@@ -7,12 +7,12 @@
 #include "core/position/PositionCodes.h"
 #include "core/project/ProjectData.h"
 #include "core/projectfile/ProjectFile.h"
-#include "core/ui/CommandIds.h"
 #include "core/ui/tests/RunningProgram.h"
 #include "output/ui/tests/Screenshot.h"
 #include "platform/tests/TestFiles.h"
 #include "plugins/combination/bulk/tests/BulkProject.h"
 #include "plugins/combination/ui/tests/UiDriver.h"
+#include "widgets/shell/CommandIds.h"
 
 #include <QComboBox>
 #include <QDialog>

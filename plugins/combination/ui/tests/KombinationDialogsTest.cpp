@@ -1,6 +1,5 @@
 // The main dialog with the combination page and the device dialog, driven offscreen as a user would.
 #include "core/colors/ColorScheme.h"
-#include "core/colorui/tests/QtTestApplication.h"
 #include "core/settings/tests/TempFolder.h"
 #include "demo/catalog/CatalogFolder.h"
 #include "demo/catalog/DescriptionReader.h"
@@ -11,6 +10,7 @@
 #include "plugins/combination/ui/QtPlavoraDialogs.h"
 #include "plugins/combination/ui/tests/UiDriver.h"
 #include "plugins/common/tests/DialogScript.h"
+#include "widgets/color/tests/QtTestApplication.h"
 
 #include <QCheckBox>
 #include <QLabel>

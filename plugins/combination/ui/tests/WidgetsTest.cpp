@@ -1,7 +1,6 @@
 // The plug-in's own controls: the main dialog's frame with its coloured tabs, the picture control and the
 // part picture list.
 #include "core/colors/ColorScheme.h"
-#include "core/colorui/tests/QtTestApplication.h"
 #include "core/settings/tests/TempFolder.h"
 #include "demo/catalog/CatalogFolder.h"
 #include "demo/catalog/DescriptionReader.h"
@@ -16,6 +15,7 @@
 #include "plugins/combination/ui/PartPictureList.h"
 #include "plugins/combination/ui/PictureStatic.h"
 #include "plugins/combination/ui/tests/UiDriver.h"
+#include "widgets/color/tests/QtTestApplication.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

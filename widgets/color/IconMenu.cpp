@@ -1,4 +1,4 @@
-#include "core/colorui/IconMenu.h"
+#include "widgets/color/IconMenu.h"
 
 #include <QAction>
 #include <QApplication>

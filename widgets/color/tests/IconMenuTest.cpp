@@ -1,5 +1,5 @@
-#include "core/colorui/IconMenu.h"
-#include "core/colorui/tests/QtTestApplication.h"
+#include "widgets/color/IconMenu.h"
+#include "widgets/color/tests/QtTestApplication.h"
 
 #include <QAction>
 

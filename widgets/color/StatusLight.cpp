@@ -1,6 +1,6 @@
-#include "core/colorui/StatusLight.h"
+#include "widgets/color/StatusLight.h"
 
-#include "core/colorui/QtColors.h"
+#include "widgets/color/QtColors.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "core/colorui/ColorDockBar.h"
+#include "widgets/color/ColorDockBar.h"
 
-#include "core/colorui/QtColors.h"
 #include "core/colors/ColorScheme.h"
+#include "widgets/color/QtColors.h"
 
 #include <QEvent>
 #include <QMainWindow>

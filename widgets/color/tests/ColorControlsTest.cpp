@@ -1,10 +1,10 @@
-#include "core/colorui/ColorComboBox.h"
-#include "core/colorui/ColorDockBar.h"
-#include "core/colorui/ColorHeaderCtrl.h"
-#include "core/colorui/ColorListCtrl.h"
-#include "core/colorui/ColorToolBar.h"
-#include "core/colorui/tests/QtTestApplication.h"
 #include "core/colors/ColorScheme.h"
+#include "widgets/color/ColorComboBox.h"
+#include "widgets/color/ColorDockBar.h"
+#include "widgets/color/ColorHeaderCtrl.h"
+#include "widgets/color/ColorListCtrl.h"
+#include "widgets/color/ColorToolBar.h"
+#include "widgets/color/tests/QtTestApplication.h"
 
 #include <QMainWindow>
 #include <QStatusBar>

@@ -1,6 +1,6 @@
-#include "core/ui/ToolBarPictures.h"
+#include "widgets/shell/ToolBarPictures.h"
 
-#include "core/ui/CommandIds.h"
+#include "widgets/shell/CommandIds.h"
 
 #include <algorithm>
 #include <array>

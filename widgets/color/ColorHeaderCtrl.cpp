@@ -1,6 +1,6 @@
-#include "core/colorui/ColorHeaderCtrl.h"
+#include "widgets/color/ColorHeaderCtrl.h"
 
-#include "core/colorui/QtColors.h"
+#include "widgets/color/QtColors.h"
 
 #include <QPainter>
 #include <QTreeView>

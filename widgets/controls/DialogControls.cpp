@@ -1,10 +1,10 @@
-#include "core/ui/dialogs/DialogControls.h"
+#include "widgets/controls/DialogControls.h"
 
-#include "core/colorui/ColorButton.h"
-#include "core/colorui/ColorComboBox.h"
-#include "core/colorui/ColorListCtrl.h"
-#include "core/colorui/ColorListView.h"
 #include "platform/QtText.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/color/ColorComboBox.h"
+#include "widgets/color/ColorListCtrl.h"
+#include "widgets/color/ColorListView.h"
 
 #include <QBoxLayout>
 #include <QDialog>

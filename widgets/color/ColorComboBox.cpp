@@ -1,7 +1,7 @@
-#include "core/colorui/ColorComboBox.h"
+#include "widgets/color/ColorComboBox.h"
 
-#include "core/colorui/QtColors.h"
 #include "core/colors/ColorScheme.h"
+#include "widgets/color/QtColors.h"
 
 #include <QPainter>
 #include <QStyle>

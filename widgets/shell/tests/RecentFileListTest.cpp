@@ -1,4 +1,4 @@
-#include "core/ui/RecentFileList.h"
+#include "widgets/shell/RecentFileList.h"
 
 #include <QSettings>
 #include <QStandardPaths>

@@ -1,7 +1,7 @@
-#include "core/colorui/ColorToolBar.h"
+#include "widgets/color/ColorToolBar.h"
 
-#include "core/colorui/QtColors.h"
 #include "core/colors/ColorScheme.h"
+#include "widgets/color/QtColors.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/colorui/ColorList.h"
+#include "widgets/color/ColorList.h"
 
 #include <QTreeWidget>
 

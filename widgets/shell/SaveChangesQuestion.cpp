@@ -1,4 +1,4 @@
-#include "core/ui/SaveChangesQuestion.h"
+#include "widgets/shell/SaveChangesQuestion.h"
 
 #include "core/strings/MainStrings.h"
 #include "platform/Messages.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/colorui/ColorHeaderCtrl.h"
-#include "core/colorui/QtColors.h"
+#include "widgets/color/ColorHeaderCtrl.h"
+#include "widgets/color/QtColors.h"
 
 class CColorScheme;
 class QWidget;

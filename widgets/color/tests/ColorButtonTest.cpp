@@ -1,7 +1,7 @@
-#include "core/colorui/ColorButton.h"
-#include "core/colorui/QtColors.h"
-#include "core/colorui/tests/QtTestApplication.h"
 #include "core/colors/ColorScheme.h"
+#include "widgets/color/ColorButton.h"
+#include "widgets/color/QtColors.h"
+#include "widgets/color/tests/QtTestApplication.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/colorui/QtColors.h"
+#include "widgets/color/QtColors.h"
 
 #include "core/colors/ColorScheme.h"
 

@@ -1,6 +1,6 @@
-#include "core/colorui/ColorButton.h"
+#include "widgets/color/ColorButton.h"
 
-#include "core/colorui/QtColors.h"
+#include "widgets/color/QtColors.h"
 
 #include <QImage>
 #include <QPainter>

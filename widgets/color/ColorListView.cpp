@@ -1,4 +1,4 @@
-#include "core/colorui/ColorListView.h"
+#include "widgets/color/ColorListView.h"
 
 #include <QAbstractItemDelegate>
 #include <QStyleOptionViewItem>

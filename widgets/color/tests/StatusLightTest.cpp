@@ -1,5 +1,5 @@
-#include "core/colorui/StatusLight.h"
-#include "core/colorui/tests/QtTestApplication.h"
+#include "widgets/color/StatusLight.h"
+#include "widgets/color/tests/QtTestApplication.h"
 
 namespace {
 
