@@ -7,7 +7,7 @@
 // The edition's names and icon, read once at start-up from the edition library (the main program's base
 // name + ".so" in the program folder), and the library's exports, each called around a fresh load of the
 // library. Texts are Windows-1252. The six price-display pictures are Qt pictures: see
-// core/editionui/EditionPictures.h.
+// app/editionui/EditionPictures.h.
 class CEditionResources {
 public:
     virtual ~CEditionResources() = default;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/dialogs/tests/DialogTestSupport.h"
+#include "app/dialogs/tests/DialogTestSupport.h"
 #include "designer/document/LayoutorDoc.h"
 #include "designer/ui/ChildFrame.h"
 #include "designer/ui/DesignerDocuments.h"

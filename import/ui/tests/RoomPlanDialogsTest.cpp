@@ -1,6 +1,6 @@
+#include "app/dialogs/tests/DialogTestSupport.h"
 #include "core/colors/ColorScheme.h"
 #include "core/position/PositionCodes.h"
-#include "core/ui/dialogs/tests/DialogTestSupport.h"
 #include "import/roomplan/tests/ImportFixture.h"
 #include "import/ui/DlgImportRaumplanerFile.h"
 #include "import/ui/DlgKombinationErstellen.h"

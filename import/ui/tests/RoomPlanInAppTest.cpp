@@ -1,7 +1,7 @@
+#include "app/MainFrame.h"
 #include "core/position/PositionCodes.h"
 #include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
-#include "core/ui/MainFrame.h"
 #include "import/roomplan/tests/RoomPlanFiles.h"
 #include "output/ui/tests/DemoProgram.h"
 #include "output/ui/tests/Screenshot.h"

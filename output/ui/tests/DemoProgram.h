@@ -3,13 +3,13 @@
 // The running main program on a copy of the built program folder with the demo forms, for the tests that drive
 // printing and the exports through the program's commands.
 
+#include "app/DocumentManager.h"
+#include "app/PlavoraExeApp.h"
+#include "app/StandardDialogs.h"
+#include "app/dialogs/tests/DialogTestSupport.h"
+#include "app/tests/ProgramCopy.h"
 #include "core/document/PlavoraExeDoc.h"
 #include "core/printdata/tests/TestPositions.h"
-#include "core/ui/DocumentManager.h"
-#include "core/ui/PlavoraExeApp.h"
-#include "core/ui/StandardDialogs.h"
-#include "core/ui/dialogs/tests/DialogTestSupport.h"
-#include "core/ui/tests/ProgramCopy.h"
 #include "platform/Messages.h"
 #include "widgets/shell/CommandIds.h"
 

@@ -1,5 +1,5 @@
+#include "app/dialogs/tests/DialogTestSupport.h"
 #include "core/colors/ColorScheme.h"
-#include "core/ui/dialogs/tests/DialogTestSupport.h"
 #include "output/ui/DlgFormularAuswahl.h"
 #include "output/ui/DlgFormulare.h"
 #include "output/ui/tests/Screenshot.h"

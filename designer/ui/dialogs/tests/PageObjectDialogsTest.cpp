@@ -1,3 +1,4 @@
+#include "app/dialogs/tests/DialogTestSupport.h"
 #include "designer/ui/dialogs/AboutDlg.h"
 #include "designer/ui/dialogs/DlgBild.h"
 #include "designer/ui/dialogs/DlgBlatt.h"
@@ -6,7 +7,6 @@
 #include "designer/ui/dialogs/DlgObjekttyp.h"
 #include "designer/ui/dialogs/FontChoice.h"
 #include "designer/ui/tests/Screenshots.h"
-#include "core/ui/dialogs/tests/DialogTestSupport.h"
 #include "platform/Messages.h"
 #include "platform/QtText.h"
 

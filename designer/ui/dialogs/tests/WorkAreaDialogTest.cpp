@@ -1,6 +1,6 @@
+#include "app/dialogs/tests/DialogTestSupport.h"
 #include "designer/ui/dialogs/DlgArbeitsbereich.h"
 #include "designer/ui/tests/Screenshots.h"
-#include "core/ui/dialogs/tests/DialogTestSupport.h"
 #include "platform/Messages.h"
 
 #include <QCheckBox>

@@ -2,12 +2,12 @@
 // project's combinations move to another programme and colour, have devices exchanged by the demo rules file
 // and have their changes confirmed, each checked on the saved project file.
 
+#include "app/tests/RunningProgram.h"
 #include "core/host/FunctionRegistry.h"
 #include "core/listview/ListCommandIds.h"
 #include "core/position/PositionCodes.h"
 #include "core/project/ProjectData.h"
 #include "core/projectfile/ProjectFile.h"
-#include "core/ui/tests/RunningProgram.h"
 #include "output/ui/tests/Screenshot.h"
 #include "platform/tests/TestFiles.h"
 #include "plugins/combination/bulk/tests/BulkProject.h"

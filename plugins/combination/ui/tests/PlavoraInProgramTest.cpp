@@ -1,9 +1,9 @@
 // The combination plug-in in the running main program on the demo catalogue: a user builds combinations and
 // complete devices in its dialogs, adds them to the project, edits them again and sees their rows.
 
+#include "app/tests/RunningProgram.h"
 #include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
-#include "core/ui/tests/RunningProgram.h"
 #include "output/ui/tests/Screenshot.h"
 #include "plugins/combination/ui/tests/UiDriver.h"
 

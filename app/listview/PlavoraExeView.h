@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/listview/ListViewEnvironment.h"
+#include "app/listview/ProjectView.h"
+#include "core/listview/ClipboardCommands.h"
+#include "core/listview/ListCommandIds.h"
+#include "core/listview/PositionClipboard.h"
+#include "core/listview/PositionListCommands.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class CColorListView;
+class CPlavoraExeDoc;
+class CPositionListModel;
+class CStatusLight;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+
+// The view of a project window: the positions in a list of seven columns with the project total, the
+// project's status light and the price display buttons, and the commands that change the positions. The
+// list is a thin view over the rows of CPositionListModel, which writes a row when it is shown, and the
+// commands of core/listview.
+//
+// Controls are named after their dialog control ids ("List1035", "Button1002", "Edit1044") for tests.
+class CPlavoraExeView : public QWidget, public ProjectView {
+public:
+    CPlavoraExeView(CPlavoraExeDoc& document, const ListViewEnvironment& environment, QWidget* parent = nullptr);
+    ~CPlavoraExeView() override;
+
+    // DocumentView: fills the list from the project again, selects the rows of the marked positions and
+    // scrolls to the end after an append, else back to where it was.
+    void RebuildList() override;
+
+    // ProjectView.
+    QWidget* Widget() override { return this; }
+    void CollectSelectedPositions(std::vector<int>& positions) const override;
+    bool HandlesCommand(int id) const override;
+    bool OnCommand(int id) override;
+
+    // The selected rows, ascending.
+    std::vector<int> GetSelectedRows() const;
+    // Marks the positions of the selected rows in the project (several rows of one position count once).
+    void MarkSelectedPositions();
+    // Has the row's position edited by its plug-in; nothing for an empty row.
+    void EditPositionAt(int row);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateControls();
+    QLayout* CreateButtons();
+    QWidget* CreateStatusBox();
+    QLayout* CreateTotals();
+    void CreateShortcuts();
+    void SetColumnWidths();
+    void SelectRows(const std::vector<int>& rows);
+    void ShowPricePictures();
+    // Selecting a row selects every row of its position.
+    void OnSelectionChanged();
+    void OnNewPositionButton(AddMode mode);
+    void OnNewPositionCommand(int menuCommand, AddMode mode);
+    std::vector<int> SelectedPositions() const;
+
+    CPlavoraExeDoc& m_document;
+    ListViewEnvironment m_environment;
+    SystemPositionClipboard m_clipboard;
+    CPositionListCommands m_commands;
+    CPositionClipboardCommands m_clipboardCommands;
+    AddMode m_addMode = AddMode::Append;
+    bool m_selectingItself = false; // the view changes the selection itself
+
+    CColorListView* m_list = nullptr;
+    CPositionListModel* m_model = nullptr;
+    QLineEdit* m_total = nullptr;
+    QLabel* m_currency = nullptr;
+    CStatusLight* m_projectLight = nullptr;
+    QPushButton* m_priceButton = nullptr;
+    QPushButton* m_vatButton = nullptr;
+};

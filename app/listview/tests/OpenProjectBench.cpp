@@ -1,0 +1,191 @@
+// Opening a generated project in the running main program (offscreen): from the file to the list shown, and
+// how much the program's resident memory grows with the opened project, against the file's size; and
+// rebuilding the list of an opened project after a change.
+
+#include "app/AppDialogs.h"
+#include "app/DocumentManager.h"
+#include "app/MainFrame.h"
+#include "app/PlavoraExeApp.h"
+#include "core/document/PlavoraExeDoc.h"
+#include "core/project/ProjectData.h"
+#include "platform/Messages.h"
+#include "plugins/tests/ProjectGenerator.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QStandardPaths>
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using projectgen::ProjectMix;
+
+// The main program's dialogs: the open dialog chooses the file to open, nothing else is shown.
+struct OpenDialogs : AppDialogs {
+    int ShowStartScreen(const CEditionResources&) override { return 0; }
+    bool EditPriceSettings(CDiscountSettings&) override { return false; }
+    bool EditAddresses(CProgramSettings&) override { return false; }
+    bool EditDefaults(CProgramSettings&) override { return false; }
+    void EditForms() override {}
+    std::optional<fs::path> AskOpenFileName(const fs::path&) override { return file; }
+    std::optional<fs::path> AskSaveFileName(const fs::path&, const std::string&) override { return std::nullopt; }
+    bool EditProjectInfo(CProjectData&) override { return true; }
+    bool ChoosePriceDisplay(int&, bool&) override { return false; }
+    void ShowProjectParts(const UnitDataArray&, bool) override {}
+
+    fs::path file;
+};
+
+// Qt draws into memory, so no display is needed, and the recent-file list stays out of the user's settings.
+struct OffscreenPlatform {
+    OffscreenPlatform()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QStandardPaths::setTestModeEnabled(true);
+    }
+};
+
+// The main program on a copy of the built program folder, with its project files, in a scratch folder.
+class RunningProgram {
+public:
+    RunningProgram()
+    {
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        fs::copy(projectgen::BuiltPlugInFolder().parent_path(), m_folder / "program", fs::copy_options::recursive);
+        m_app = std::make_unique<CPlavoraExeApp>(m_folder / "program", "PlavoraExe", m_dialogs);
+        m_app->InitInstance();
+        m_app->MainFrame()->resize(1066, 666);
+        m_app->MainFrame()->show();
+        QApplication::processEvents();
+    }
+    ~RunningProgram()
+    {
+        m_app->ExitInstance();
+        m_app.reset();
+        fs::remove_all(m_folder);
+    }
+
+    // The project file of so many positions, written once.
+    const fs::path& ProjectFile(int positions, ProjectMix mix)
+    {
+        fs::path& file = m_files[{positions, mix}];
+        if (file.empty()) {
+            file = m_folder / ("project-" + std::to_string(positions) + "-" + std::to_string(static_cast<int>(mix)) +
+                               ".spr");
+            const std::string bytes = projectgen::GenerateProjectFile(positions, mix);
+            std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        return file;
+    }
+
+    // As the user opens it: the open dialog gives the file, the project window shows its list.
+    int Open(const fs::path& file)
+    {
+        m_dialogs.file = file;
+        m_app->OnOpenProject();
+        QApplication::processEvents();
+        const auto* list = m_app->MainFrame()->findChild<QAbstractItemView*>(QStringLiteral("List1035"));
+        return list ? list->model()->rowCount() : 0;
+    }
+    void Close()
+    {
+        if (CPlavoraExeDoc* document = m_app->Documents()->ActiveDocument())
+            m_app->Documents()->CloseDocument(*document);
+        QApplication::processEvents();
+    }
+    CPlavoraExeDoc& Document() const { return *m_app->Documents()->ActiveDocument(); }
+
+private:
+    OffscreenPlatform m_offscreen;
+    platform::ScriptedMessages m_messages;
+    int m_argc = 1;
+    char m_name[16] = "open_bench";
+    char* m_argv[2] = {m_name, nullptr};
+    QApplication m_application{m_argc, m_argv};
+    fs::path m_folder = fs::temp_directory_path() / ("plavora-open-bench-" + std::to_string(getpid()));
+    OpenDialogs m_dialogs;
+    std::unique_ptr<CPlavoraExeApp> m_app;
+    std::map<std::pair<int, ProjectMix>, fs::path> m_files;
+};
+
+RunningProgram& Program()
+{
+    static RunningProgram program;
+    return program;
+}
+
+double ResidentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Arguments: the number of positions, and 1 for the project of combinations.
+void OpenProject(benchmark::State& state)
+{
+    RunningProgram& program = Program();
+    const fs::path& file = program.ProjectFile(static_cast<int>(state.range(0)),
+                                               state.range(1) ? ProjectMix::Combinations : ProjectMix::Plain);
+    double growth = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // What the previous project freed goes back to the system, so the growth is this project's.
+        malloc_trim(0);
+        const double before = ResidentMegabytes();
+        state.ResumeTiming();
+        rows = program.Open(file);
+        state.PauseTiming();
+        growth = ResidentMegabytes() - before;
+        program.Close();
+        state.ResumeTiming();
+    }
+    const double fileMegabytes = static_cast<double>(fs::file_size(file)) / (1024.0 * 1024.0);
+    state.counters["rows"] = rows;
+    state.counters["file_MB"] = fileMegabytes;
+    state.counters["resident_MB"] = growth;
+    state.counters["resident_per_file"] = growth / fileMegabytes;
+}
+BENCHMARK(OpenProject)
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->ArgNames({"positions", "combinations"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The list of an opened project rebuilt after a change: argument 1 is 0 for a change that moves no row (the
+// refresh after a price display change), 1 for one that adds a position at the end.
+void RebuildList(benchmark::State& state)
+{
+    RunningProgram& program = Program();
+    program.Open(program.ProjectFile(static_cast<int>(state.range(0)), ProjectMix::Plain));
+    CPlavoraExeDoc& document = program.Document();
+    const CDataBlock position = document.ProjectData().GetPositions()[1].Data;
+    for (auto _ : state) {
+        if (state.range(1))
+            document.ProjectData().AppendPosition(position);
+        document.RefreshAllViews();
+        QApplication::processEvents();
+    }
+    program.Close();
+}
+BENCHMARK(RebuildList)
+    ->ArgsProduct({{10000, 100000}, {0, 1}})
+    ->ArgNames({"positions", "appended"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace

@@ -1,0 +1,478 @@
+// The position list on a project opened from a file, with stand-in plug-ins: rows, selection, and the
+// commands that add, edit, delete, copy, cut and paste positions.
+
+#include "app/editionui/EditionPictures.h"
+#include "app/listview/PlavoraExeView.h"
+#include "app/tests/MenuChoice.h"
+#include "core/colors/ColorScheme.h"
+#include "core/document/DocumentHost.h"
+#include "core/document/PlavoraExeDoc.h"
+#include "core/document/ProjectDialogs.h"
+#include "core/host/PlugInManager.h"
+#include "core/listview/ListLines.h"
+#include "core/listview/tests/ListTestPlugIns.h"
+#include "core/projectfile/ProjectFile.h"
+#include "core/settings/ProgramSettings.h"
+#include "core/stream/MemStream.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
+#include "platform/QtText.h"
+#include "widgets/color/ColorListView.h"
+#include "widgets/color/IconMenu.h"
+#include "widgets/color/StatusLight.h"
+#include "widgets/shell/CommandIds.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+using listtest::Texts;
+using platform::MessageAnswer;
+using Strings = std::vector<std::string>;
+
+void EnsureApplication()
+{
+    if (QApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "core_ui_listview_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+struct Dialogs : ProjectDialogs {
+    bool EditProjectInfo(CProjectData&) override { return true; }
+    bool ChoosePriceDisplay(int&, bool&) override { return false; }
+    void ShowProjectParts(const UnitDataArray&, bool) override {}
+};
+
+struct Host : DocumentHost {
+    const CProgramSettings& ProgramSettings() const override { return settings; }
+    const CDiscountSettings& DiscountSettings() const override { return discounts; }
+    const CFunctionRegistry& Registry() const override { return ExeRegistry(); }
+    ProjectDialogs& Dialogs() override { return dialogs; }
+    void SetLoadingDocument(CPlavoraExeDoc*) override {}
+    int ConvertLegacyProject(CMemStream&, CProjectData&) override
+    {
+        ADD_FAILURE() << "no file of the previous version is opened here";
+        return 0;
+    }
+
+    CProgramSettings settings;
+    CDiscountSettings discounts;
+    ::Dialogs dialogs;
+};
+
+class PlavoraExeViewTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { EnsureApplication(); }
+
+    PlavoraExeViewTest()
+    {
+        host.settings.SetDefaultColumnWidths();
+        host.settings.StandardPriceMode = 1;
+        host.discounts.Currency = "EUR";
+        plugIns.TitlePlugInNr = 1;
+        plugIns.FreePlugInNr = 1;
+        pictures.Load(PLAVORA_PROGRAM_DIR);
+        QApplication::clipboard()->clear();
+    }
+
+    // A project saved with a title, two positions (the second of three lines) and the title's sum, opened
+    // as the program opens files: its positions rebuilt by their plug-ins.
+    void OpenProject()
+    {
+        CProjectData saved;
+        saved.AppendPosition(listtest::Title("K\xFC" "che"));
+        saved.AppendPosition(listtest::Free("Steckdose", 2.5));
+        listtest::BlobSpec threeLines;
+        threeLines.Lines = {"Rahmen", "Einsatz", "Wippe"};
+        threeLines.Price = 4;
+        saved.AppendPosition(listtest::Blob(threeLines));
+        saved.AppendPosition(listtest::TitleSum());
+        CMemStream file;
+        ASSERT_EQ(WriteProjectFile(saved, file), 1);
+        const fs::path path = fs::path(PLAVORA_TEST_BINARY_DIR) / "view-project.spr";
+        ASSERT_TRUE(platform::WriteFileAtomic(path, {reinterpret_cast<const char*>(file.GetBuffer()),
+                                                         file.GetLength()}));
+        ASSERT_TRUE(document.OnOpenDocument(path));
+        view = std::make_unique<CPlavoraExeView>(document, environment);
+        view->resize(900, 500);
+        view->show();
+    }
+
+    CColorListView& List() const { return *view->findChild<CColorListView*>(QStringLiteral("List1035")); }
+    QModelIndex Cell(int row, int column) const { return List().model()->index(row, column); }
+    QString Text(int row, int column) const { return Cell(row, column).data().toString(); }
+    template <typename T>
+    T& Control(const char* name) const
+    {
+        T* control = view->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return *control;
+    }
+
+    // Each row as "number description", "-" for an empty row, and "*" after the number of a bold row.
+    Strings Rows() const
+    {
+        Strings rows;
+        const QAbstractItemModel& list = *List().model();
+        for (int i = 0; i < list.rowCount(); ++i) {
+            bool empty = true;
+            for (int column = 0; column < list.columnCount(); ++column)
+                empty &= Text(i, column).isEmpty();
+            if (empty) {
+                rows.push_back("-");
+                continue;
+            }
+            const bool bold = Cell(i, 2).data(Qt::FontRole).value<QFont>().bold();
+            rows.push_back(platform::ToAnsi(Text(i, 1) + (bold ? "* " : " ") + Text(i, 2)));
+        }
+        return rows;
+    }
+
+    void SelectRows(const std::vector<int>& rows)
+    {
+        List().clearSelection();
+        for (const int row : rows)
+            List().selectionModel()->select(Cell(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    std::vector<int> SelectedRows() const { return view->GetSelectedRows(); }
+
+    platform::ScriptedMessages messages;
+    Host host;
+    CPlavoraExeDoc document{host};
+    listtest::TestPlugIns testPlugIns{document};
+    CPlugInManager plugIns;
+    CColorScheme scheme;
+    CEditionPictures pictures;
+    ListViewEnvironment environment{plugIns, ExeRegistry(), host.settings, host.discounts, scheme, pictures};
+    std::unique_ptr<CPlavoraExeView> view;
+};
+
+TEST_F(PlavoraExeViewTest, ShowsTheOpenedProjectRowByRow)
+{
+    OpenProject();
+    EXPECT_EQ(Rows(), (Strings{"1* K\xFC" "che", "1.1 Steckdose", "1.2 Rahmen", " Einsatz", " Wippe", "* Summe ab 0"}));
+    EXPECT_EQ(Text(1, 0), QStringLiteral("1"));
+    EXPECT_EQ(Text(1, 5), QStringLiteral("2.50"));
+    EXPECT_EQ(Text(1, 6), QStringLiteral("2.50"));
+    EXPECT_EQ(Cell(1, 6).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, Qt::AlignRight);
+    EXPECT_EQ(List().model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Pos"));
+    EXPECT_EQ(List().model()->headerData(6, Qt::Horizontal).toString(), QStringLiteral("Gesamtpreis"));
+    EXPECT_EQ(Control<QLineEdit>("Edit1044").text(), QStringLiteral("6.50"));
+    EXPECT_EQ(Control<QLabel>("Static1141").text(), QStringLiteral("EUR"));
+    EXPECT_EQ(Control<CStatusLight>("Light1006").FillColour(), ProjectLightColour::Green);
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(PlavoraExeViewTest, ColumnsShareTheListWidthAsConfigured)
+{
+    OpenProject();
+    view->resize(1200, 600);
+    QApplication::processEvents();
+    const int width = List().viewport()->width();
+    for (int column = 0; column < 7; ++column)
+        EXPECT_EQ(List().columnWidth(column),
+                  static_cast<int>(host.settings.ColumnWidths2[static_cast<std::size_t>(column)] * (width * 0.01)));
+}
+
+TEST_F(PlavoraExeViewTest, NumbersAreNeverCutFrom1024PixelsUp)
+{
+    listtest::BlobSpec large;
+    large.Amount = 12;
+    large.RangeEnd = 2; // amount decimals
+    large.Price = 12345.67;
+    document.ProjectData().AppendPosition(listtest::Blob(large));
+    view = std::make_unique<CPlavoraExeView>(document, environment);
+    view->resize(1000, 500);
+    view->show();
+    QApplication::processEvents();
+
+    const CColorListView& list = List();
+    ASSERT_EQ(Text(0, ListColumnIndex::Amount), QStringLiteral("12.00"));
+    const QFontMetrics metrics(list.font());
+    for (const int column : {ListColumnIndex::Amount, ListColumnIndex::UnitPrice, ListColumnIndex::Total}) {
+        const int icon = column == ListColumnIndex::Amount ? list.iconSize().width() : 0;
+        EXPECT_GE(list.columnWidth(column), metrics.horizontalAdvance(Text(0, column)) + icon + 6) << column;
+        EXPECT_GE(list.columnWidth(column), list.header()->sectionSizeHint(column)) << column;
+    }
+    // The description gave the room, and the columns still fill the list.
+    const int width = list.viewport()->width();
+    int total = 0;
+    for (int column = 0; column < ListColumnIndex::Count; ++column)
+        total += list.columnWidth(column);
+    EXPECT_LT(list.columnWidth(ListColumnIndex::Description),
+              static_cast<int>(host.settings.ColumnWidths2[ListColumnIndex::Description] * (width * 0.01)));
+    EXPECT_LE(total, width);
+}
+
+// The list writes only the rows it shows, yet a number far from them is not cut once it is scrolled to.
+TEST_F(PlavoraExeViewTest, NumbersFarFromTheShownRowsAreNotCutEither)
+{
+    listtest::BlobSpec large;
+    large.Amount = 123456.5;
+    large.RangeEnd = 1; // amount decimals
+    large.Price = 98765.43;
+    for (int i = 0; i < 3000; ++i)
+        document.ProjectData().AppendPosition(i == 1500 ? listtest::Blob(large) : listtest::Free("P"));
+    view = std::make_unique<CPlavoraExeView>(document, environment);
+    view->resize(1000, 500);
+    view->show();
+    QApplication::processEvents();
+
+    const CColorListView& list = List();
+    ASSERT_EQ(Text(1500, ListColumnIndex::Amount), QStringLiteral("123456.5"));
+    const QFontMetrics metrics(list.font());
+    for (const int column : {ListColumnIndex::Amount, ListColumnIndex::UnitPrice, ListColumnIndex::Total}) {
+        const int icon = column == ListColumnIndex::Amount ? list.iconSize().width() : 0;
+        EXPECT_GE(list.columnWidth(column), metrics.horizontalAdvance(Text(1500, column)) + icon + 6) << column;
+    }
+}
+
+// Rows are written when the list shows them: a position changed without a refresh shows its new text once it
+// is scrolled into view for the first time.
+TEST_F(PlavoraExeViewTest, RowsAreWrittenWhenTheyAreShown)
+{
+    for (int i = 0; i < 3000; ++i)
+        document.ProjectData().AppendPosition(listtest::Free("P" + std::to_string(i)));
+    view = std::make_unique<CPlavoraExeView>(document, environment);
+    view->resize(700, 300);
+    view->show();
+    QApplication::processEvents();
+    // A project that was appended to shows its end; the middle has not been shown.
+    document.ProjectData().ReplacePositionAt(1500, listtest::Free("Mitte"));
+
+    List().scrollTo(Cell(1500, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(Text(1500, ListColumnIndex::Description), QStringLiteral("Mitte"));
+}
+
+// Every rebuild starts the rows afresh, as the program deletes and refills them: the marked positions are
+// selected again and no row is current, also when no row moved.
+TEST_F(PlavoraExeViewTest, RebuildSelectsTheMarkedPositionsAndLeavesNoRowCurrent)
+{
+    OpenProject();
+    SelectRows({3});
+    List().selectionModel()->setCurrentIndex(Cell(3, 0), QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(SelectedRows(), (std::vector<int>{2, 3, 4}));
+
+    document.SetPriceDisplayMode(8);
+    document.RefreshAllViews();
+    EXPECT_TRUE(Text(1, 5).isEmpty());
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{2, 3, 4}));
+    EXPECT_FALSE(List().currentIndex().isValid());
+
+    List().selectionModel()->setCurrentIndex(Cell(3, 0), QItemSelectionModel::NoUpdate);
+    ASSERT_TRUE(view->OnCommand(CommandId::AddTitle));
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{2, 3, 4}));
+    EXPECT_FALSE(List().currentIndex().isValid());
+}
+
+TEST_F(PlavoraExeViewTest, GrowingWindowWidensTheListAndKeepsTheControlsAtTheBottom)
+{
+    OpenProject();
+    view->resize(800, 400);
+    QApplication::processEvents();
+    const QRect listBefore = List().geometry();
+    view->resize(1100, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(List().width() - listBefore.width(), 300);
+    EXPECT_EQ(List().height() - listBefore.height(), 300);
+    // The buttons at the bottom left, the totals at the bottom right.
+    const QWidget& button = Control<QPushButton>("Button1004");
+    const QWidget& total = Control<QLineEdit>("Edit1044");
+    EXPECT_LT(button.mapTo(view.get(), QPoint(0, 0)).x(), 30);
+    EXPECT_GT(button.mapTo(view.get(), QPoint(0, button.height())).y(), 670);
+    EXPECT_GT(total.mapTo(view.get(), QPoint(total.width(), total.height())).x(), 1000);
+    EXPECT_GT(total.mapTo(view.get(), QPoint(total.width(), total.height())).y(), 670);
+}
+
+TEST_F(PlavoraExeViewTest, AppendScrollsToTheEndAndOtherChangesKeepTheScrollPosition)
+{
+    for (int i = 0; i < 100; ++i)
+        document.ProjectData().AppendPosition(listtest::Free("P" + std::to_string(i)));
+    view = std::make_unique<CPlavoraExeView>(document, environment);
+    view->resize(700, 300);
+    view->show();
+    QApplication::processEvents();
+    QScrollBar& scrollBar = *List().verticalScrollBar();
+    scrollBar.setValue(10);
+
+    SelectRows({12});
+    view->OnCommand(ListCommand::EditButton);
+    EXPECT_EQ(scrollBar.value(), 10);
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{12}));
+
+    view->OnCommand(CommandId::AddTitle);
+    EXPECT_EQ(scrollBar.value(), scrollBar.maximum());
+    EXPECT_GT(scrollBar.maximum(), 10);
+}
+
+TEST_F(PlavoraExeViewTest, MenuOfKindsTakesTheSchemesMenuColours)
+{
+    scheme.HasMenuColours = true;
+    scheme.MenuBackground = 0x00FFEEDD;
+    scheme.MenuText = 0x00112233;
+    OpenProject();
+    ChooseInNextMenu(QStringLiteral("Titelsumme"));
+    Control<QPushButton>("Button1002").click();
+    EXPECT_EQ(CIconMenu::Settings().MenuBackground, QColor(0xDD, 0xEE, 0xFF));
+    EXPECT_EQ(CIconMenu::Settings().TextColour, QColor(0x33, 0x22, 0x11));
+    EXPECT_EQ(Texts(document.ProjectData()).back(), "Summe");
+}
+
+TEST_F(PlavoraExeViewTest, SelectingOneRowSelectsTheWholePosition)
+{
+    OpenProject();
+    SelectRows({3});
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{2, 3, 4}));
+    std::vector<int> positions;
+    view->CollectSelectedPositions(positions);
+    EXPECT_EQ(positions, (std::vector<int>{2}));
+    EXPECT_EQ(document.ProjectData().GetPosition(2)->Selected, 1);
+}
+
+TEST_F(PlavoraExeViewTest, AddsAppendsAndInsertsThroughThePlugIns)
+{
+    OpenProject();
+    ASSERT_TRUE(view->OnCommand(CommandId::AddTitle));
+    EXPECT_EQ(Rows().back(), "2* Neuer Titel");
+    EXPECT_EQ(Rows()[6], "-");
+
+    // "Hinzufügen" opens the menu of kinds; the free position goes to the end.
+    ChooseInNextMenu(QStringLiteral("Freie Position"));
+    Control<QPushButton>("Button1002").click();
+    EXPECT_EQ(Texts(document.ProjectData()).back(), "Neu");
+    EXPECT_EQ(Rows().back(), "2.1 Neu");
+
+    // "Einfügen" puts it before the selected position, which stays selected.
+    SelectRows({1});
+    ChooseInNextMenu(QStringLiteral("Freie Position"));
+    Control<QPushButton>("Button1007").click();
+    EXPECT_EQ(Texts(document.ProjectData()),
+              (Strings{"K\xFC" "che", "Neu", "Steckdose", "Rahmen", "Summe ab 0", "Neuer Titel", "Neu"}));
+    EXPECT_EQ(Rows()[1], "1.1 Neu");
+    EXPECT_EQ(SelectedRows(), (std::vector<int>{2}));
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(PlavoraExeViewTest, InsertWithoutSelectionAsksForOne)
+{
+    OpenProject();
+    ChooseInNextMenu(QStringLiteral("Titel"));
+    Control<QPushButton>("Button1007").click();
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].text, "Erst Position ausw\xE4hlen vor der eingef\xFCgt werden soll!");
+    EXPECT_EQ(document.ProjectData().GetCount(), 4u);
+}
+
+TEST_F(PlavoraExeViewTest, EditsByButtonAndByDoubleClick)
+{
+    OpenProject();
+    SelectRows({1});
+    Control<QPushButton>("Button1003").click();
+    EXPECT_EQ(Rows()[1], "1.1 Steckdose bearbeitet");
+
+    // A double click on the amount column does nothing; elsewhere it edits the clicked row's position.
+    emit List().doubleClicked(Cell(4, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(Rows()[2], "1.2 Rahmen");
+    emit List().doubleClicked(Cell(4, 2));
+    QApplication::processEvents();
+    EXPECT_EQ(Rows()[2], "1.2 Rahmen bearbeitet");
+    EXPECT_EQ(Rows().size(), 4u); // the edited position has one line now
+}
+
+TEST_F(PlavoraExeViewTest, DeletesTheSelectedPositionsAfterAsking)
+{
+    OpenProject();
+    document.ClearModifiedFlag();
+    SelectRows({1, 3});
+    messages.QueueAnswer(MessageAnswer::Yes);
+    Control<QPushButton>("Button1004").click();
+    EXPECT_EQ(Texts(document.ProjectData()), (Strings{"K\xFC" "che", "Summe ab 0"}));
+    EXPECT_EQ(Rows(), (Strings{"1* K\xFC" "che", "* Summe ab 0"}));
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(Control<QLineEdit>("Edit1044").text(), QStringLiteral("0.00"));
+
+    Control<QPushButton>("Button1004").click();
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(messages.Shown()[1].text, "Keine Positionen markiert!");
+}
+
+TEST_F(PlavoraExeViewTest, CopiesCutsAndPastesThroughTheClipboard)
+{
+    OpenProject();
+    EXPECT_FALSE(view->HandlesCommand(CommandId::EditPaste));
+    EXPECT_FALSE(view->OnCommand(CommandId::EditPaste));
+
+    SelectRows({1, 2});
+    ASSERT_TRUE(view->OnCommand(CommandId::EditCopy));
+    EXPECT_TRUE(view->HandlesCommand(CommandId::EditPaste));
+
+    // Pasted before the title sum, in their copied order.
+    SelectRows({5});
+    messages.QueueAnswer(MessageAnswer::Yes);
+    ASSERT_TRUE(view->OnCommand(CommandId::EditPaste));
+    EXPECT_EQ(Texts(document.ProjectData()),
+              (Strings{"K\xFC" "che", "Steckdose", "Rahmen", "Steckdose", "Rahmen", "Summe ab 0"}));
+    EXPECT_EQ(Rows()[5], "1.3 Steckdose");
+    EXPECT_EQ(Control<QLineEdit>("Edit1044").text(), QStringLiteral("13.00"));
+
+    // Cut the title sum and paste it at the end of another title: it is rebuilt for its new place.
+    SelectRows({static_cast<int>(Rows().size()) - 1});
+    ASSERT_TRUE(view->OnCommand(CommandId::EditCut));
+    EXPECT_EQ(document.ProjectData().GetCount(), 5u);
+    ASSERT_TRUE(view->OnCommand(CommandId::AddTitle));
+    List().clearSelection();
+    messages.QueueAnswer(MessageAnswer::Yes);
+    ASSERT_TRUE(view->OnCommand(CommandId::EditPaste));
+    EXPECT_EQ(Texts(document.ProjectData()).back(), "Summe ab 5");
+    EXPECT_EQ(messages.Shown().back().text,
+              "Keine Position markiert, vor der eingef\xFCgt werden soll !\n\nAm Ende hinzuf\xFCgen?");
+}
+
+TEST_F(PlavoraExeViewTest, PicturesFollowThePriceDisplayModeAndTheWorstStatus)
+{
+    OpenProject();
+    document.SetPriceDisplayMode(8);
+    listtest::BlobSpec failed;
+    failed.Status = 2;
+    document.ProjectData().AppendPosition(listtest::Blob(failed));
+    document.RefreshAllViews();
+
+    EXPECT_TRUE(Control<QLineEdit>("Edit1044").text().isEmpty());
+    EXPECT_TRUE(Text(1, 6).isEmpty());
+    const auto shows = [](const QPushButton& button, const QImage& picture) {
+        return button.icon().pixmap(picture.size()).toImage().convertToFormat(QImage::Format_RGB32) ==
+               picture.convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_FALSE(pictures.NoPricePicture.isNull());
+    EXPECT_TRUE(shows(Control<QPushButton>("Button1083"), pictures.NoPricePicture));
+    EXPECT_TRUE(shows(Control<QPushButton>("Button1099"), pictures.VatPicture));
+    EXPECT_EQ(Control<CStatusLight>("Light1006").FillColour(), ProjectLightColour::Red);
+
+    document.SetPriceDisplayMode(2);
+    document.RefreshAllViews();
+    EXPECT_TRUE(shows(Control<QPushButton>("Button1083"), pictures.PurchasePricePicture));
+    EXPECT_TRUE(shows(Control<QPushButton>("Button1099"), pictures.NoVatPicture));
+}
+
+} // namespace

@@ -1,8 +1,0 @@
-#include "core/ui/ProjectFileFilter.h"
-
-std::filesystem::path WithProjectExtension(std::filesystem::path path)
-{
-    if (!path.has_extension())
-        path += ProjectFileExtension;
-    return path;
-}
