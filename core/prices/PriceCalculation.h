@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/position/UnitData.h"
-#include "core/printdata/PriceGroupSum.h"
+#include "core/prices/PriceGroupSum.h"
 
 #include <vector>
 

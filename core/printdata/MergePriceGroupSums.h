@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/printdata/PriceGroupSum.h"
+#include "core/prices/PriceGroupSum.h"
 
 #include <vector>
 

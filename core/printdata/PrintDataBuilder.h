@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/position/PositionData.h"
+#include "core/prices/PriceGroupSum.h"
 #include "core/printdata/ExportRow.h"
-#include "core/printdata/PriceGroupSum.h"
 #include "core/printdata/PrintRow.h"
 
 #include <vector>

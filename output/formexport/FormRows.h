@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/prices/PriceGroupSum.h"
 #include "core/printdata/ExportRow.h"
-#include "core/printdata/PriceGroupSum.h"
 #include "core/printdata/PrintRow.h"
 
 #include <vector>

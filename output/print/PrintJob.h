@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/placeholders/PrintData.h"
-#include "core/printdata/PriceGroupSum.h"
+#include "core/prices/PriceGroupSum.h"
 #include "core/printdata/PrintRow.h"
 #include "output/forms/TemplateEntry.h"
 #include "output/print/PrintSurface.h"
