@@ -1,5 +1,6 @@
 #include "core/dialogs/PartsListRows.h"
 
+#include "core/strings/FormatText.h"
 #include "platform/Numbers.h"
 
 const std::vector<ListColumn>& PartsListColumns()
@@ -16,7 +17,7 @@ std::vector<PartsListRow> MakePartsListRows(const UnitDataArray& parts, bool hid
     for (const UnitData& part : parts) {
         rows.push_back({platform::FormatFixed(part.Amount, part.AmountDecimals), part.ArticleNr, part.Description,
                         part.Producer + ' ' + part.DiscountGroup,
-                        hidePrices ? std::string() : platform::FormatFixed(part.ListPrice, 2)});
+                        hidePrices ? std::string() : FormatPrice(part.ListPrice)});
     }
     return rows;
 }

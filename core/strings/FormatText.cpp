@@ -68,3 +68,8 @@ std::string FormatTextImpl(std::string_view pattern, std::span<const FormatValue
 }
 
 } // namespace detail
+
+std::string FormatPrice(double price)
+{
+    return platform::FormatFixed(price, 2);
+}

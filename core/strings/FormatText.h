@@ -34,6 +34,9 @@ template <std::floating_point T>
 FormatValue FormatArgument(T value) { return {{}, platform::FormatFixed(value, 6), static_cast<double>(value), true}; }
 } // namespace detail
 
+// A price as every list, field and text shows it: two decimals, rounded as platform::FormatFixed does.
+std::string FormatPrice(double price);
+
 // Fills the printf-style placeholders %s, %d, %i, %u and %f with its precision (%.2f) of a message text in
 // order; "%%" is a percent sign. Each argument is turned into text first, so a placeholder never reads memory
 // it was not given; placeholders without an argument become empty. Numbers for %f are written with a point

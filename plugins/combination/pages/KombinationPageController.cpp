@@ -127,7 +127,7 @@ void CKombinationPageController::Refresh()
     if ((state & KombinationState::Error) != 0)
         m_view.SetUnitPrice(m_context.Strings.Get(PlavoraString::PriceError));
     else
-        m_view.SetUnitPrice(m_context.Exe.GetPriceMode() != 0 ? platform::FormatFixed(price, 2) : std::string());
+        m_view.SetUnitPrice(m_context.Exe.GetPriceMode() != 0 ? FormatPrice(price) : std::string());
     m_view.RedrawKombination();
 }
 

@@ -1,7 +1,6 @@
 #include "plugins/combination/singlepart/PartRows.h"
 
-#include "plugins/combination/functions/ExeFunctions.h"
-
+#include "core/strings/FormatText.h"
 #include "platform/Numbers.h"
 
 namespace combination {
@@ -11,11 +10,9 @@ std::vector<EinzelteileRow> BuildEinzelteileRows(const UnitDataArray& parts, int
     std::vector<EinzelteileRow> rows;
     rows.reserve(parts.size());
     for (const UnitData& part : parts) {
-        std::string price;
-        if (priceMode != 0)
-            FormatPrice(part.ListPrice, price);
         rows.push_back({platform::FormatFixed(part.Amount, 0), part.ArticleNr, part.Description,
-                        part.Producer + " " + part.DiscountGroup, price});
+                        part.Producer + " " + part.DiscountGroup,
+                        priceMode != 0 ? FormatPrice(part.ListPrice) : std::string()});
     }
     return rows;
 }
