@@ -112,6 +112,11 @@ void CKombinationPageController::Refresh()
     }
     m_kombination.SetOrientation(OrientationAtIndex(m_view.Ausrichtung().GetSelection()));
     m_kombination.Evaluate();
+    ShowEvaluated();
+}
+
+void CKombinationPageController::ShowEvaluated()
+{
     m_view.ShowFrameControls(!m_kombination.IsDevice() && !m_kombination.HasIntegratedFrame());
 
     double price = 0;
@@ -280,7 +285,7 @@ void CKombinationPageController::OnAcknowledge()
     if (!m_view.RunAcknowledge())
         return;
     m_kombination.AcknowledgeChanges();
-    Refresh();
+    ShowEvaluated();
 }
 
 void CKombinationPageController::OnVorlagen()
