@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "plugins/combination/pages/tests/PagesFixture.h"
 #include "plugins/combination/ui/DrawingView.h"
+#include "plugins/combination/ui/PictureStatic.h"
 #include "plugins/combination/ui/QtPlavoraDialogs.h"
 #include "plugins/combination/ui/tests/UiDriver.h"
 #include "plugins/common/tests/DialogScript.h"
@@ -96,7 +97,7 @@ TEST_F(SinglePartDialogsTest, ASinglePartIsFoundBySearchAndSaved)
                                QStringLiteral("11")}));
         Click(page, "Button9021"); // Weiter: the next article that holds the text
         EXPECT_EQ(SelectedRow(page, "List9004").front(), QStringLiteral("OX 1525 AL"));
-        EXPECT_TRUE(Find<QLabel>(page, "Picture9071")->isVisible());
+        EXPECT_TRUE(Find<CPictureStatic>(page, "Picture9071")->isVisible());
         SaveScreenshot(main, "einzelteile_liste");
 
         // A failed search: "Weiter" then starts again at the first article, which is found too.
