@@ -3,8 +3,7 @@
 // combination kept as a template and applied again.
 #include "core/colors/ColorScheme.h"
 #include "core/settings/tests/TempFolder.h"
-#include "demo/catalog/CatalogFolder.h"
-#include "demo/catalog/DescriptionReader.h"
+#include "plugins/combination/catalog/tests/TestCatalog.h"
 #include "output/ui/tests/Screenshot.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -36,9 +35,9 @@ protected:
     void SetUp() override
     {
         const std::filesystem::path source(PLAVORA_SOURCE_DIR);
-        const auto description = platform::ReadWholeFile(source / "demo/catalog/demo_catalog.txt");
+        const auto description = testcatalog::DemoDescription();
         ASSERT_TRUE(description);
-        democatalog::WriteCatalogFolder(democatalog::ReadDescription(*description), folder.Path());
+        testcatalog::WriteFolder(*description, folder.Path());
         ASSERT_EQ(katalog.Load(folder.Path()), 1);
         std::filesystem::copy_file(source / "demo/PlugIns/Plavora.ini", folder / "Plavora.ini");
         settings.FilePath = folder / "Plavora.ini";

@@ -3,8 +3,7 @@
 #include "core/colors/ColorScheme.h"
 #include "core/colorui/tests/QtTestApplication.h"
 #include "core/settings/tests/TempFolder.h"
-#include "demo/catalog/CatalogFolder.h"
-#include "demo/catalog/DescriptionReader.h"
+#include "plugins/combination/catalog/tests/TestCatalog.h"
 #include "output/ui/tests/Screenshot.h"
 #include "platform/Messages.h"
 #include "plugins/combination/pages/tests/PagesCatalog.h"
@@ -108,7 +107,7 @@ class CatalogFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        democatalog::WriteCatalogFolder(democatalog::ReadDescription(kPagesCatalogDescription), folder.Path());
+        testcatalog::WriteFolder(kPagesCatalogDescription, folder.Path());
         ASSERT_EQ(katalog.Load(folder.Path()), 1);
     }
 
