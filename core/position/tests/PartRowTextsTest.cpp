@@ -6,14 +6,27 @@ namespace {
 
 UnitData Part(double amount, int decimals, double price)
 {
-    return {.Amount = amount, .AmountDecimals = decimals, .Producer = "Hager", .ArticleNr = "WDE001",
-            .Description = "Steckdose", .ListPrice = price, .DiscountGroup = "12"};
+    UnitData part;
+    part.Amount = amount;
+    part.AmountDecimals = decimals;
+    part.Producer = "Hager";
+    part.DiscountGroup = "12";
+    part.ArticleNr = "WDE001";
+    part.Description = "Steckdose";
+    part.ListPrice = price;
+    return part;
 }
 
 UnitData Part(double amount, const char* number, const char* description, const char* group, double price)
 {
-    return {.Amount = amount, .Producer = "Orvex", .ArticleNr = number, .Description = description,
-            .ListPrice = price, .DiscountGroup = group};
+    UnitData part;
+    part.Amount = amount;
+    part.Producer = "Orvex";
+    part.ArticleNr = number;
+    part.Description = description;
+    part.DiscountGroup = group;
+    part.ListPrice = price;
+    return part;
 }
 
 TEST(PartsListRows, OneRowPerPart)
