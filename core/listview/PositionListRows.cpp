@@ -13,8 +13,8 @@
 #include "core/project/ProjectData.h"
 #include "core/stream/MemStream.h"
 #include "core/strings/ErrorMessage.h"
+#include "core/strings/FormatText.h"
 #include "platform/Messages.h"
-#include "platform/Numbers.h"
 
 #include <algorithm>
 #include <span>
@@ -155,7 +155,7 @@ CPositionListRows::CPositionListRows(const CProjectData& project, const CDiscoun
             ErrorMessage(reader, __LINE__);
 
     if (IsPriceShown(priceDisplayMode))
-        m_totals.TotalText = platform::FormatFixed(total, 2);
+        m_totals.TotalText = FormatPrice(total);
     m_totals.ProjectLight = ProjectLightOf(anyError, anyIncomplete);
     m_totals.Price = PricePictureOf(priceDisplayMode);
     m_totals.WithVat = (priceDisplayMode & 8) != 0;

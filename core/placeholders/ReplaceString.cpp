@@ -5,6 +5,7 @@
 #include "core/printdata/PriceDisplay.h"
 #include "core/project/ProjectData.h"
 #include "core/settings/ProgramSettings.h"
+#include "core/strings/FormatText.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 
@@ -22,7 +23,7 @@ void Replace(std::string& text, std::string_view placeholder, std::string_view v
 
 std::string Money(double value, bool shown)
 {
-    return shown ? platform::FormatFixed(value, 2) : std::string();
+    return shown ? FormatPrice(value) : std::string();
 }
 
 void ReplacePage(std::string& text, const PageInfo& page)

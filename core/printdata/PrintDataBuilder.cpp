@@ -10,6 +10,7 @@
 #include "core/project/ProjectData.h"
 #include "core/stream/MemStream.h"
 #include "core/strings/ErrorMessage.h"
+#include "core/strings/FormatText.h"
 #include "core/strings/MainStrings.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -242,8 +243,8 @@ int CPrintDataBuilder::AddPrintDataUnits(std::vector<PrintRow>& rows, const Unit
             const double partTotal = price * part.Amount;
             runningTotal += partTotal;
             if (priceShown) {
-                row.UnitPriceText = platform::FormatFixed(price, 2);
-                row.TotalText = platform::FormatFixed(partTotal, 2);
+                row.UnitPriceText = FormatPrice(price);
+                row.TotalText = FormatPrice(partTotal);
             }
             row.UnitText = UnitTextOf(part.Flags, part.UnitType, part.UnitText);
             row.DescriptionText = part.Description;

@@ -28,11 +28,6 @@ int FixedPlaceholder(std::string_view pattern, std::size_t from, std::size_t& le
 
 } // namespace
 
-std::string FixedText(double value, int decimals)
-{
-    return platform::FormatFixed(value, decimals);
-}
-
 std::string FormatTextImpl(std::string_view pattern, std::span<const FormatValue> arguments)
 {
     // Room for the pattern and every argument as text at once; a "%.2f" of a number needs no more.
@@ -60,7 +55,7 @@ std::string FormatTextImpl(std::string_view pattern, std::span<const FormatValue
             ++i;
         } else if (const int decimals = FixedPlaceholder(pattern, i + 1, length); decimals >= 0) {
             if (next < arguments.size() && arguments[next].IsNumber)
-                result += FixedText(arguments[next].Number, decimals);
+                result += platform::FormatFixed(arguments[next].Number, decimals);
             else if (next < arguments.size())
                 result += arguments[next].Text;
             ++next;
@@ -73,3 +68,8 @@ std::string FormatTextImpl(std::string_view pattern, std::span<const FormatValue
 }
 
 } // namespace detail
+
+std::string FormatPrice(double price)
+{
+    return platform::FormatFixed(price, 2);
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Numbers.h"
+
 #include <array>
 #include <concepts>
 #include <span>
@@ -19,7 +21,6 @@ struct FormatValue {
 };
 
 std::string FormatTextImpl(std::string_view pattern, std::span<const FormatValue> arguments);
-std::string FixedText(double value, int decimals);
 
 inline FormatValue FormatArgument(std::string_view text) { return {text, {}}; }
 inline FormatValue FormatArgument(const char* text)
@@ -30,8 +31,11 @@ inline FormatValue FormatArgument(const std::string& text) { return {text, {}}; 
 template <std::integral T>
 FormatValue FormatArgument(T value) { return {{}, std::to_string(value), static_cast<double>(value), true}; }
 template <std::floating_point T>
-FormatValue FormatArgument(T value) { return {{}, FixedText(value, 6), static_cast<double>(value), true}; }
+FormatValue FormatArgument(T value) { return {{}, platform::FormatFixed(value, 6), static_cast<double>(value), true}; }
 } // namespace detail
+
+// A price as every list, field and text shows it: two decimals, rounded as platform::FormatFixed does.
+std::string FormatPrice(double price);
 
 // Fills the printf-style placeholders %s, %d, %i, %u and %f with its precision (%.2f) of a message text in
 // order; "%%" is a percent sign. Each argument is turned into text first, so a placeholder never reads memory

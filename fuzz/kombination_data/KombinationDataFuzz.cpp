@@ -47,7 +47,6 @@ void ThroughTheModel(CPlavoraApp& app, const std::string& data)
     kombination->BuildTexts(TextForm::Stored, price, lines, units);
     kombination->BuildTexts(TextForm::Dialog, price, lines, units);
     kombination->AcknowledgeChanges();
-    kombination->Evaluate();
     // Acknowledging may gather more properties than the form can count: then nothing is written.
     CMemStream written;
     if (kombination->WriteData(written) && !ReadEvaluatedKombination(app.Katalog, app.Strings, app.Exe, written))

@@ -1,9 +1,9 @@
 #include "import/ui/DlgImportRaumplanerFile.h"
 
+#include "core/strings/FormatText.h"
 #include "import/roomplan/LampPrice.h"
 #include "import/ui/DlgZusammenfassen.h"
 #include "output/ui/ExportDialogs.h"
-#include "platform/Numbers.h"
 #include "platform/QtDialogParent.h"
 #include "platform/QtNumberField.h"
 #include "platform/QtText.h"
@@ -48,7 +48,7 @@ CDlgImportRaumplanerFile::CDlgImportRaumplanerFile(const RaumplanerImportService
     FitForCharacters(*m_file, 50);
     m_lampPrice->setObjectName(QStringLiteral("Edit1041"));
     FitForCharacters(*m_lampPrice, 10);
-    m_lampPrice->setText(QString::fromStdString(platform::FormatFixed(m_engine.LampPrice(), 2)));
+    m_lampPrice->setText(QString::fromStdString(FormatPrice(m_engine.LampPrice())));
 
     auto* choose = MakeColorButton(m_scheme, QString::fromUtf8("Datei auswählen"), QStringLiteral("Button3"), this);
     auto* simple = MakeColorButton(m_scheme, QStringLiteral("Einfacher Import"), QStringLiteral("Button5"), this);

@@ -22,3 +22,16 @@ TEST(FormatText, FillsPlaceholdersInOrder)
     for (const auto& c : cases)
         EXPECT_EQ(c.expected, c.actual);
 }
+
+TEST(FormatPrice, TwoDecimalsRoundedFromTheExactValue)
+{
+    const struct {
+        double price;
+        const char* text;
+    } cases[] = {
+        {7.9, "7.90"}, {1.855, "1.85"}, {2.675, "2.67"}, {0.125, "0.13"}, {-0.004, "0.00"}, {-3.456, "-3.46"},
+        {1234567.891, "1234567.89"}, {0, "0.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.text, FormatPrice(c.price)) << c.price;
+}

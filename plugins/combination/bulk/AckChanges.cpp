@@ -13,7 +13,6 @@ namespace {
 bool Acknowledge(CKombination& kombination)
 {
     kombination.AcknowledgeChanges();
-    kombination.Evaluate();
     return true;
 }
 

@@ -5,7 +5,6 @@
 #include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
 #include "core/strings/FormatText.h"
-#include "platform/Numbers.h"
 #include "platform/Resources.h"
 #include "plugins/combination/functions/HostRequests.h"
 #include "plugins/combination/functions/KombinationRecord.h"
@@ -146,12 +145,6 @@ int CExeFunctions::GetPriceMode() const
 int CExeFunctions::GetNextNumber(std::string& number) const
 {
     return GetHostPositionNumber(Context.Host, 0, true, number) ? 1 : 0;
-}
-
-int FormatPrice(double price, std::string& text)
-{
-    text = platform::FormatFixed(price, 2);
-    return 1;
 }
 
 } // namespace combination

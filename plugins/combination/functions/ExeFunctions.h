@@ -78,7 +78,4 @@ private:
     CMemStream m_privateData;
 };
 
-// A price as "%.2f"; returns 1.
-int FormatPrice(double price, std::string& text);
-
 } // namespace combination

@@ -218,6 +218,7 @@ void CKombination::AcknowledgeChanges()
                     segment.Properties.push_back(id);
             }
     }
+    Evaluate();
 }
 
 } // namespace combination

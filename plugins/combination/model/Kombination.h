@@ -72,8 +72,8 @@ public:
     static bool IsDeviceAllowed(std::int32_t deviceId, int type);
 
     void Evaluate();
-    // Evaluates, then takes what the evaluation set into the chosen properties of every segment that
-    // changed, so that the next evaluation finds no change.
+    // Evaluates, takes what the evaluation set into the chosen properties of every segment that changed, and
+    // evaluates again: the combination is left evaluated, without changes.
     void AcknowledgeChanges();
 
     // KombinationData, the private data of kinds 1 and 2. Writing empties the stream first; false when the

@@ -46,6 +46,13 @@ void CKombination::BuildTexts(TextForm form, double& price, DescriptionLineArray
     units.clear();
     price = 0;
     const std::string orientation = OrientationText();
+    // The stored texts name the frame before the inserts, the dialog after them.
+    const auto addFrame = [&] {
+        if (HasFrame())
+            BuildSegmentTexts(0, form, price, lines, units);
+        else
+            lines.push_back(NoFrameLine());
+    };
     if (IsKombination()) {
         if (form == TextForm::Stored) {
             const std::string gangs = m_gangs == 1 ? m_strings.Get(PlavoraString::OneGang)
@@ -53,22 +60,15 @@ void CKombination::BuildTexts(TextForm form, double& price, DescriptionLineArray
             lines.push_back(WithProgrammeDetails(
                 FormatText("%s %s %s", m_strings.Get(PlavoraString::Kombination), gangs, orientation),
                 m_insertProgramme));
-            if (HasFrame())
-                BuildSegmentTexts(0, form, price, lines, units);
-            else
-                lines.push_back(NoFrameLine());
+            addFrame();
         }
         for (int i = 1; i <= m_gangs; ++i) {
             BuildSegmentTexts(i, form, price, lines, units);
             if (form == TextForm::Dialog)
                 lines.push_back({});
         }
-        if (form == TextForm::Dialog) {
-            if (HasFrame())
-                BuildSegmentTexts(0, form, price, lines, units);
-            else
-                lines.push_back(NoFrameLine());
-        }
+        if (form == TextForm::Dialog)
+            addFrame();
     } else if (IsDevice()) {
         BuildSegmentTexts(1, form, price, lines, units);
     }

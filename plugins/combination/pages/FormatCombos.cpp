@@ -8,6 +8,13 @@
 
 namespace combination {
 
+namespace {
+
+constexpr int kVerticalIndex = 0;
+constexpr int kHorizontalIndex = 1;
+
+} // namespace
+
 void FillFormatCombo(IComboView& format, const platform::StringTable& strings)
 {
     format.Clear();
@@ -21,6 +28,16 @@ void FillAusrichtungCombo(IComboView& orientation, const platform::StringTable& 
     orientation.Clear();
     orientation.AddItem(strings.Get(PlavoraString::Vertical));
     orientation.AddItem(strings.Get(PlavoraString::Horizontal));
+}
+
+int AusrichtungIndex(std::int32_t orientation)
+{
+    return orientation == Vertical ? kVerticalIndex : kHorizontalIndex;
+}
+
+std::int32_t OrientationAtIndex(int index)
+{
+    return index == kHorizontalIndex ? Horizontal : Vertical;
 }
 
 } // namespace combination

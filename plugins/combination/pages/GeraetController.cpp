@@ -2,7 +2,6 @@
 
 #include "core/position/PositionCodes.h"
 #include "core/strings/FormatText.h"
-#include "platform/Numbers.h"
 #include "plugins/combination/functions/ExeFunctions.h"
 #include "plugins/combination/messages/PlavoraMessages.h"
 #include "plugins/combination/model/Kombination.h"
@@ -333,7 +332,7 @@ CSegment CGeraetController::UpdateParts()
         for (const PricedArticle& part : built.Parts) {
             const ArticleRecord& article = part.Article;
             rows.push_back({article.ArticleNr, m_katalog.GetArticleDescription(article.Text, article.ExtraTextOffset),
-                            programme, prices ? platform::FormatFixed(part.Price, 2) : std::string()});
+                            programme, prices ? FormatPrice(part.Price) : std::string()});
             keys.push_back(article.ArticleNr);
         }
         for (const auto* list : {&built.NewProperties, &built.SetProperties, &built.Descriptions, &built.FurtherTexts})

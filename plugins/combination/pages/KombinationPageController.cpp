@@ -70,7 +70,7 @@ void CKombinationPageController::Start()
             format.SetSelection(m_kombination.GetGangs() - 1);
         }
         m_selector.SelectProgFarbeRahmen(m_kombination.GetInsertProgramme(), m_kombination.GetFrameProgramme());
-        orientation.SetSelection(m_kombination.GetOrientation() == Vertical ? kVerticalIndex : kHorizontalIndex);
+        orientation.SetSelection(AusrichtungIndex(m_kombination.GetOrientation()));
         m_view.SetAmount(platform::FormatFixed(m_amount, 0));
         if (m_manualNrFlag != 0) {
             m_view.SetManualNrChecked(true);
@@ -84,7 +84,7 @@ void CKombinationPageController::Start()
         const KombinationDefaults& defaults = m_context.Defaults;
         m_selector.SelectProgFarbeRahmen(defaults.InsertProgramm, defaults.FrameProgramm);
         format.SetSelection(defaults.Gangs - 1);
-        orientation.SetSelection(defaults.Orientation == Vertical ? kVerticalIndex : kHorizontalIndex);
+        orientation.SetSelection(AusrichtungIndex(defaults.Orientation));
         m_view.SetAmount("1");
         if (save.PresetFlag != 0) {
             m_view.SetManualNrChecked(true);
@@ -110,8 +110,13 @@ void CKombinationPageController::Refresh()
         m_kombination.SetWithFrame(!m_view.IsWithoutFrameChecked());
         ApplyLabelField();
     }
-    m_kombination.SetOrientation(m_view.Ausrichtung().GetSelection() == kHorizontalIndex ? Horizontal : Vertical);
+    m_kombination.SetOrientation(OrientationAtIndex(m_view.Ausrichtung().GetSelection()));
     m_kombination.Evaluate();
+    ShowEvaluated();
+}
+
+void CKombinationPageController::ShowEvaluated()
+{
     m_view.ShowFrameControls(!m_kombination.IsDevice() && !m_kombination.HasIntegratedFrame());
 
     double price = 0;
@@ -127,7 +132,7 @@ void CKombinationPageController::Refresh()
     if ((state & KombinationState::Error) != 0)
         m_view.SetUnitPrice(m_context.Strings.Get(PlavoraString::PriceError));
     else
-        m_view.SetUnitPrice(m_context.Exe.GetPriceMode() != 0 ? platform::FormatFixed(price, 2) : std::string());
+        m_view.SetUnitPrice(m_context.Exe.GetPriceMode() != 0 ? FormatPrice(price) : std::string());
     m_view.RedrawKombination();
 }
 
@@ -280,7 +285,7 @@ void CKombinationPageController::OnAcknowledge()
     if (!m_view.RunAcknowledge())
         return;
     m_kombination.AcknowledgeChanges();
-    Refresh();
+    ShowEvaluated();
 }
 
 void CKombinationPageController::OnVorlagen()
@@ -313,7 +318,7 @@ bool CKombinationPageController::ApplyTemplateText(const std::string& text)
 void CKombinationPageController::Apply(const KombinationTemplate& parsed)
 {
     m_kombination.SetType(parsed.Kind);
-    m_view.Ausrichtung().SetSelection(parsed.Horizontal ? kHorizontalIndex : kVerticalIndex);
+    m_view.Ausrichtung().SetSelection(AusrichtungIndex(parsed.Horizontal ? Horizontal : Vertical));
     m_view.Format().SetSelection(parsed.Kind == PositionKind::CompleteDevice ? 0 : parsed.Gangs - 1);
     m_kombination.SetGangs(parsed.Gangs);
     for (std::size_t i = 0; i < parsed.Segments.size(); ++i) {

@@ -65,6 +65,8 @@ private:
     bool Save();
     // The frame's label field follows its check box.
     void ApplyLabelField();
+    // Shows the evaluated combination: its texts, price, drawing and which controls apply.
+    void ShowEvaluated();
     void Apply(const KombinationTemplate& parsed);
     // The program that the "Design" button starts, when the language module names one.
     std::string DesignProgram() const;

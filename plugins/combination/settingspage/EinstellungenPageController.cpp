@@ -1,7 +1,6 @@
 #include "plugins/combination/settingspage/EinstellungenPageController.h"
 
 #include "platform/Resources.h"
-#include "plugins/combination/catalog/CatalogRecords.h"
 #include "plugins/combination/messages/PlavoraMessages.h"
 #include "plugins/combination/pages/ControlViews.h"
 #include "plugins/combination/pages/FormatCombos.h"
@@ -40,7 +39,7 @@ void CEinstellungenPageController::Start()
     m_selector.FillProgrammCombo();
     m_selector.SelectProgFarbeRahmen(m_settings.KFID, m_settings.KRID);
     m_view.Format().SetSelection(m_settings.KF - 1);
-    m_view.Ausrichtung().SetSelection(m_settings.Orientation == Vertical ? kVerticalIndex : kHorizontalIndex);
+    m_view.Ausrichtung().SetSelection(AusrichtungIndex(m_settings.Orientation));
 }
 
 void CEinstellungenPageController::OnExternalPriceListClicked()
@@ -59,7 +58,7 @@ void CEinstellungenPageController::OnSpeichern()
     m_settings.KFID = m_selector.GetFarbeId();
     m_settings.KRID = m_selector.GetRahmenId();
     m_settings.KF = m_view.Format().GetSelection() + 1;
-    m_settings.Orientation = m_view.Ausrichtung().GetSelection() != kVerticalIndex ? Horizontal : Vertical;
+    m_settings.Orientation = OrientationAtIndex(m_view.Ausrichtung().GetSelection());
     m_settings.UseExternalPriceList = m_view.IsExternalPriceListChecked() ? 1 : 0;
     m_settings.ExternalPriceFile = m_view.GetExternalPriceFile();
     m_settings.Write();

@@ -1,6 +1,6 @@
 #include "plugins/combination/settingspage/PriceComparison.h"
 
-#include "platform/Numbers.h"
+#include "core/strings/FormatText.h"
 #include "platform/Resources.h"
 #include "plugins/combination/catalog/FileHersteller.h"
 #include "plugins/combination/functions/KombinationStatus.h"
@@ -30,7 +30,7 @@ std::vector<PriceRow> BuildPriceRows(CKombination& kombination, const CFileHerst
             DescriptionLineArray lines;
             UnitDataArray parts;
             kombination.BuildTexts(TextForm::Dialog, unitPrice, lines, parts);
-            price = platform::FormatFixed(unitPrice, 2);
+            price = FormatPrice(unitPrice);
         }
 
         PriceRow& row = rows.emplace_back(PriceRow{programme, colour, frameColour, price});

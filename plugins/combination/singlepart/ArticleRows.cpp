@@ -1,5 +1,6 @@
 #include "plugins/combination/singlepart/ArticleRows.h"
 
+#include "core/strings/FormatText.h"
 #include "platform/Resources.h"
 #include "plugins/combination/functions/ExeFunctions.h"
 #include "plugins/combination/pictures/Katalog.h"
@@ -23,10 +24,8 @@ ArticleRow RowOf(int readResult, const PricedArticle& priced, std::string descri
 {
     if (readResult == 1)
         return FailedRow(strings);
-    std::string price;
-    if (readResult != kNoPriceShown)
-        FormatPrice(priced.Price, price);
-    return {priced.Article.ArticleNr, std::move(description), priced.Article.DiscountGroup, price};
+    return {priced.Article.ArticleNr, std::move(description), priced.Article.DiscountGroup,
+            readResult != kNoPriceShown ? FormatPrice(priced.Price) : std::string()};
 }
 
 } // namespace

@@ -1,24 +1,6 @@
 #include "plugins/combination/singlepart/PartRows.h"
 
-#include "plugins/combination/functions/ExeFunctions.h"
-
-#include "platform/Numbers.h"
-
 namespace combination {
-
-std::vector<EinzelteileRow> BuildEinzelteileRows(const UnitDataArray& parts, int priceMode)
-{
-    std::vector<EinzelteileRow> rows;
-    rows.reserve(parts.size());
-    for (const UnitData& part : parts) {
-        std::string price;
-        if (priceMode != 0)
-            FormatPrice(part.ListPrice, price);
-        rows.push_back({platform::FormatFixed(part.Amount, 0), part.ArticleNr, part.Description,
-                        part.Producer + " " + part.DiscountGroup, price});
-    }
-    return rows;
-}
 
 std::vector<std::string> PartPictureKeys(const UnitDataArray& parts)
 {

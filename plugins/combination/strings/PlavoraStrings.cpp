@@ -75,6 +75,7 @@ platform::StringTable MakePlavoraStrings()
         {PlavoraString::SettingsNotSaved, "Datei mit den Benutzer-Einstellungen '%s' kann nicht gespeichert werden!"},
         {PlavoraString::TemplateDamaged, "Die Vorlage ist fehlerhaft und kann nicht geladen werden."},
         {PlavoraString::TemplateNameMissing, "Bitte einen Namen für die Vorlage eingeben!"},
+        {PlavoraString::EditHint, "Zum Bearbeiten\nhier klicken"},
     };
 }
 

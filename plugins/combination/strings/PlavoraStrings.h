@@ -74,6 +74,7 @@ inline constexpr int Picture = 4064;                // "Bild": the head of the p
 inline constexpr int SettingsNotSaved = 4065;       // the settings file cannot be written; with its path
 inline constexpr int TemplateDamaged = 4066;        // a combination template that cannot be read whole
 inline constexpr int TemplateNameMissing = 4067;    // a template name of nothing but blanks
+inline constexpr int EditHint = 4068;               // the combination page's hint at the first segment
 // Only a language module names it: the program of the combination page's "Design" button.
 inline constexpr int DesignProgram = 8100;
 } // namespace PlavoraString

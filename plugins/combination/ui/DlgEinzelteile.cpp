@@ -1,5 +1,6 @@
 #include "plugins/combination/ui/DlgEinzelteile.h"
 
+#include "core/position/PartRowTexts.h"
 #include "plugins/combination/functions/ExeFunctions.h"
 #include "plugins/combination/pages/PageContext.h"
 #include "plugins/combination/settings/UserSettings.h"
@@ -37,7 +38,7 @@ CDlgEinzelteile::CDlgEinzelteile(const PageContext& context, const CColorScheme&
     list->setObjectName(QStringLiteral("List1001"));
     list->SetColorScheme(&scheme);
     SetUpListColumns(*list, context.Strings, kColumns);
-    FillListRows(*list, BuildEinzelteileRows(parts, context.Exe.GetPriceMode()), kColumns);
+    FillListRows(*list, MakePartsListRows(parts, context.Exe.GetPriceMode() == 0), kColumns);
     list->setMinimumSize(680, 320);
     auto* pictures = new CPartPictureList(context.Katalog, context.Strings, this);
     pictures->setObjectName(QStringLiteral("List9070"));

@@ -12,6 +12,7 @@
 #include "plugins/combination/ui/ArticleListModel.h"
 #include "plugins/combination/ui/CatalogImage.h"
 #include "plugins/combination/ui/KeepPlace.h"
+#include "plugins/combination/ui/PictureStatic.h"
 #include "plugins/combination/ui/TreeIcons.h"
 #include "widgets/color/ColorButton.h"
 #include "widgets/color/ColorHeaderCtrl.h"
@@ -156,14 +157,12 @@ QWidget* CDlgSubEinzelteile::MakeSidePanel()
     m_strukturNote->setObjectName(QStringLiteral("Static9038"));
     m_strukturNote->setWordWrap(true);
 
-    m_picture = new QLabel(panel);
+    m_picture = new CPictureStatic(panel);
     m_picture->setObjectName(QStringLiteral("Picture9071"));
     m_picture->setFixedSize(kSidePanelWidth, kPictureHeight);
-    m_picture->setAlignment(Qt::AlignCenter);
     m_pictureNote = new QLabel(panel);
     m_pictureNote->setObjectName(QStringLiteral("Static9073"));
     m_pictureNote->setAlignment(Qt::AlignHCenter);
-    KeepPlaceWhenHidden(*m_picture);
     KeepPlaceWhenHidden(*m_pictureNote);
 
     auto* layout = new QVBoxLayout(panel);
@@ -376,28 +375,18 @@ void CDlgSubEinzelteile::HidePicture()
     m_pictureNote->hide();
 }
 
-void CDlgSubEinzelteile::ShowScaled(const QImage& image)
-{
-    m_picture->setPixmap(QPixmap::fromImage(
-        image.scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-}
-
 bool CDlgSubEinzelteile::SetPicture(std::string_view bytes, int type)
 {
     const QImage image = DecodeCatalogPicture(bytes, type);
     if (image.isNull())
         return false;
-    ShowScaled(image);
+    m_picture->SetImage(image);
     return true;
 }
 
 void CDlgSubEinzelteile::SetPlaceholderPicture(const std::filesystem::path& file)
 {
-    const QImage image(QString::fromStdString(file.string()), "PNG");
-    if (image.isNull())
-        m_picture->clear();
-    else
-        ShowScaled(image);
+    m_picture->SetImage(QImage(QString::fromStdString(file.string()), "PNG"));
 }
 
 void CDlgSubEinzelteile::ShowPicture(const std::string& note)

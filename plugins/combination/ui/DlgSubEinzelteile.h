@@ -21,6 +21,7 @@ class QTreeWidget;
 namespace combination {
 
 class CArticleListModel;
+class CPictureStatic;
 struct PageContext;
 
 // The single-part page 9010 "Katalog-Einzelteile" of the main dialog.
@@ -73,7 +74,6 @@ private:
     QLayout* MakeBottomRow();
     // Selects a row as the logic does: scrolled into view and focused, without counting as the user's choice.
     void SelectRow(QTreeView& list, int row);
-    void ShowScaled(const QImage& image);
 
     const PageContext& m_context;
     const CColorScheme& m_scheme;
@@ -91,7 +91,7 @@ private:
     QGroupBox* m_searchGroup = nullptr;
     QLineEdit* m_search = nullptr;
     QLabel* m_strukturNote = nullptr;
-    QLabel* m_picture = nullptr;
+    CPictureStatic* m_picture = nullptr;
     QLabel* m_pictureNote = nullptr;
     QLineEdit* m_amount = nullptr;
     QCheckBox* m_manualNrFlag = nullptr;

@@ -3,6 +3,7 @@
 #include "core/colors/ColorScheme.h"
 #include "platform/QtText.h"
 #include "plugins/combination/pages/KombinationDrawing.h"
+#include "plugins/combination/strings/PlavoraStrings.h"
 #include "plugins/combination/ui/DlgAckChanges.h"
 #include "plugins/combination/ui/DlgGeraet.h"
 #include "plugins/combination/ui/DrawingView.h"
@@ -72,7 +73,7 @@ CDlgSubKombination::CDlgSubKombination(const PageContext& context, const CColorS
     m_drawing->SetBackground(scheme.HasBackground ? ToQColor(scheme.Background) : palette().color(QPalette::Button));
     m_drawing->SetShapes([this] { return m_controller.Drawing().Shapes; });
     m_drawing->SetClickHandler([this](double x, double y) { Controls::Guarded([&] { m_controller.OnClick(x, y); }); });
-    m_hint = new CHintPicture(m_drawing);
+    m_hint = new CHintPicture(platform::FromAnsi(context.Strings.Get(PlavoraString::EditHint)), m_drawing);
     m_hint->setObjectName(QStringLiteral("Static9037"));
     m_hintTimer.setSingleShot(true);
     connect(&m_hintTimer, &QTimer::timeout, m_hint, &QWidget::hide);

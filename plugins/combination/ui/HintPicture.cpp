@@ -3,15 +3,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <utility>
+
 namespace combination {
 
 namespace {
-
-const QString& Caption()
-{
-    static const QString caption = QStringLiteral("Zum Bearbeiten\nhier klicken");
-    return caption;
-}
 
 // The arrow's length in front of the label.
 constexpr int kArrow = 12;
@@ -19,7 +15,7 @@ constexpr int kPadding = 6;
 
 } // namespace
 
-CHintPicture::CHintPicture(QWidget* parent) : QWidget(parent)
+CHintPicture::CHintPicture(QString caption, QWidget* parent) : QWidget(parent), m_caption(std::move(caption))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(sizeHint());
@@ -27,7 +23,7 @@ CHintPicture::CHintPicture(QWidget* parent) : QWidget(parent)
 
 QSize CHintPicture::sizeHint() const
 {
-    const QRect text = fontMetrics().boundingRect(QRect(), Qt::AlignCenter, Caption());
+    const QRect text = fontMetrics().boundingRect(QRect(), Qt::AlignCenter, m_caption);
     return {text.width() + kArrow + 2 * kPadding + 2, text.height() + 2 * kPadding};
 }
 
@@ -47,7 +43,7 @@ void CHintPicture::paintEvent(QPaintEvent*)
     painter.setBrush(QColor(255, 236, 90));
     painter.drawPath(label);
     painter.setPen(Qt::black);
-    painter.drawText(rect().adjusted(kArrow + kPadding, 0, -kPadding, 0), Qt::AlignCenter, Caption());
+    painter.drawText(rect().adjusted(kArrow + kPadding, 0, -kPadding, 0), Qt::AlignCenter, m_caption);
 }
 
 } // namespace combination

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace combination {
 
 CPictureStatic::CPictureStatic(QWidget* parent) : QWidget(parent)
@@ -36,11 +38,17 @@ bool CPictureStatic::SetPicture(std::string_view jpeg)
     return result == CDibPicture::Result::Decoded;
 }
 
+void CPictureStatic::SetImage(QImage image)
+{
+    m_shown = std::move(image);
+    update();
+}
+
 void CPictureStatic::paintEvent(QPaintEvent*)
 {
     if (m_shown.isNull())
         return;
-    const PictureTarget target = FitPicture(m_picture.Width(), m_picture.Height(), width(), height());
+    const PictureTarget target = FitPicture(m_shown.width(), m_shown.height(), width(), height());
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(target.X, target.Y, target.Width, target.Height), m_shown);

@@ -8,14 +8,17 @@
 
 namespace combination {
 
-// Shows a catalogue JPEG picture fitted into its area with the aspect ratio kept. A picture that cannot be
-// decoded hides the control; while hidden it keeps its place in the layout.
+// Shows a catalogue picture fitted into its area with the aspect ratio kept: a JPEG of the catalogue file, which
+// it decodes itself, or an article picture decoded already. A JPEG that cannot be decoded hides the control;
+// while hidden it keeps its place in the layout.
 class CPictureStatic : public QWidget, public IPictureView {
 public:
     explicit CPictureStatic(QWidget* parent = nullptr);
 
     void Hide() override;
     bool SetPicture(std::string_view jpeg) override;
+    // An article picture or the placeholder, decoded already; a null image shows nothing.
+    void SetImage(QImage image);
 
     const CDibPicture& Picture() const { return m_picture; }
 

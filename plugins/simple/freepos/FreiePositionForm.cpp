@@ -1,5 +1,6 @@
 #include "plugins/simple/freepos/FreiePositionForm.h"
 
+#include "core/strings/FormatText.h"
 #include "platform/Numbers.h"
 #include "plugins/simple/freepos/FreiePositionStrings.h"
 
@@ -23,7 +24,7 @@ FreiePositionFields FieldsOf(const FreiePositionData& record)
     fields.Unit = record.Unit;
     fields.ArticleNr = record.ArticleNr;
     fields.Description = record.Description;
-    fields.Price = platform::FormatFixed(record.Price, 2);
+    fields.Price = FormatPrice(record.Price);
     fields.Orderable = record.Orderable;
     fields.ManualNrFlag = record.ManualNrFlag != 0;
     fields.ManualNr = record.ManualNr;

@@ -2,8 +2,7 @@
 
 #include "core/settings/tests/TempFolder.h"
 #include "core/stream/MemStream.h"
-#include "demo/catalog/CatalogWriter.h"
-#include "demo/catalog/DescriptionReader.h"
+#include "plugins/combination/catalog/tests/TestCatalog.h"
 #include "platform/Messages.h"
 #include "plugins/combination/app/PlavoraApp.h"
 #include "plugins/combination/messages/PlavoraMessages.h"
@@ -60,7 +59,7 @@ protected:
 
     void WriteCatalog(const char* description)
     {
-        folder.Write("products.dat", democatalog::WriteProductsDat(democatalog::ReadDescription(description)));
+        folder.Write("products.dat", testcatalog::ProductsDat(description));
     }
     int Load() { return combination::LoadPlugIn(host.Table()); }
 

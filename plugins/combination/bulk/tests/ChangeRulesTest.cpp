@@ -3,8 +3,7 @@
 #include "plugins/combination/model/Kombination.h"
 #include "plugins/combination/model/tests/ModelCatalog.h"
 
-#include "demo/catalog/CatalogWriter.h"
-#include "demo/catalog/DescriptionReader.h"
+#include "plugins/combination/catalog/tests/TestCatalog.h"
 #include "platform/Files.h"
 
 #include <gtest/gtest.h>
@@ -106,11 +105,11 @@ TEST(ChangeRulesFileTest, ReadsTheFileFoundIgnoringCase)
 TEST(ChangeRulesFileTest, TheDemoRulesFitTheDemoCatalogue)
 {
     const std::filesystem::path source(PLAVORA_SOURCE_DIR);
-    const auto description = platform::ReadWholeFile(source / "demo/catalog/demo_catalog.txt");
+    const auto description = testcatalog::DemoDescription();
     ASSERT_TRUE(description);
     const platform::StringTable strings = MakePlavoraStrings();
     CFileHersteller catalog(strings);
-    ASSERT_EQ(catalog.OpenBytes(democatalog::WriteProductsDat(democatalog::ReadDescription(*description))), 1);
+    ASSERT_EQ(catalog.OpenBytes(testcatalog::ProductsDat(*description)), 1);
 
     CChangeRulesFile file;
     ASSERT_TRUE(file.Read(source / "demo/PlugIns" / CChangeRulesFile::FileName));

@@ -3,14 +3,10 @@
 #include "plugins/combination/catalog/tests/CatalogWalk.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
 
-#include "demo/catalog/CatalogWriter.h"
-#include "demo/catalog/DescriptionReader.h"
-#include "platform/Files.h"
+#include "plugins/combination/catalog/tests/TestCatalog.h"
 #include "platform/Messages.h"
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 using namespace combination;
 
@@ -20,10 +16,9 @@ class DemoCatalogTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        const auto text =
-            platform::ReadWholeFile(std::filesystem::path(PLAVORA_SOURCE_DIR) / "demo/catalog/demo_catalog.txt");
+        const auto text = testcatalog::DemoDescription();
         ASSERT_TRUE(text);
-        Bytes() = democatalog::WriteProductsDat(democatalog::ReadDescription(*text));
+        Bytes() = testcatalog::ProductsDat(*text);
     }
     static std::string& Bytes()
     {

@@ -2,13 +2,10 @@
 #include "plugins/combination/catalog/FileHersteller.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
 
-#include "demo/catalog/CatalogWriter.h"
-#include "demo/catalog/DescriptionReader.h"
-#include "platform/Files.h"
+#include "plugins/combination/catalog/tests/TestCatalog.h"
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -54,15 +51,13 @@ const std::string& CatalogBytes(int articles)
     text += "Gerätebaum\n  Ordner | Geräte\n";
     for (int d = 0; d < 400; ++d)
         text += "    Gerät | " + std::to_string(100 + d) + "\n";
-    bytes = democatalog::WriteProductsDat(democatalog::ReadDescription(text));
+    bytes = testcatalog::ProductsDat(text);
     return bytes;
 }
 
 const std::string& DemoCatalogBytes()
 {
-    static const std::string bytes = democatalog::WriteProductsDat(democatalog::ReadDescription(
-        platform::ReadWholeFile(std::filesystem::path(PLAVORA_SOURCE_DIR) / "demo/catalog/demo_catalog.txt")
-            .value_or("")));
+    static const std::string bytes = testcatalog::ProductsDat(testcatalog::DemoDescription().value_or(""));
     return bytes;
 }
 

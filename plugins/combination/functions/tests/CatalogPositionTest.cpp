@@ -2,8 +2,7 @@
 #include "core/hostfunctions/UnitPriceRequest.h"
 #include "core/settings/tests/TempFolder.h"
 #include "core/stream/MemStream.h"
-#include "demo/catalog/CatalogWriter.h"
-#include "demo/catalog/DescriptionReader.h"
+#include "plugins/combination/catalog/tests/TestCatalog.h"
 #include "platform/Messages.h"
 #include "plugins/combination/functions/ExeFunctions.h"
 #include "plugins/combination/pictures/Katalog.h"
@@ -42,7 +41,7 @@ class CatalogPositionTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder.Write("products.dat", democatalog::WriteProductsDat(democatalog::ReadDescription(kTestCatalog)));
+        folder.Write("products.dat", testcatalog::ProductsDat(kTestCatalog));
         ASSERT_EQ(katalog.Load(folder.Path()), 1);
         exe.Context.Host = host.Table();
         g_priceResult = 0;
@@ -126,8 +125,8 @@ TEST_F(CatalogPositionTest, HostPriceIsAskedInTheDocumentsMode)
 
 TEST_F(CatalogPositionTest, UnitPriceNeedsTheMaker)
 {
-    folder.Write("products.dat", democatalog::WriteProductsDat(democatalog::ReadDescription(
-                                     "Artikel | A-100 | Steckdose | 4,10 | 10\n")));
+    folder.Write("products.dat", testcatalog::ProductsDat(
+                                     "Artikel | A-100 | Steckdose | 4,10 | 10\n"));
     ASSERT_EQ(katalog.Load(folder.Path()), 1);
     messages.Clear(); // the catalogue without maker is reported when it opens
     double price = 5;

@@ -207,7 +207,6 @@ TEST_F(KombinationEvaluateTest, AcknowledgedChangesAreNoLongerChanges)
     EXPECT_EQ(kombination.GetSegment(1)->Properties, (std::vector<std::int32_t>{6}));
     EXPECT_EQ(kombination.GetSegment(2)->Properties, (std::vector<std::int32_t>{2, 5}));
     EXPECT_TRUE(kombination.GetSegment(3)->Properties.empty());
-    kombination.Evaluate();
     EXPECT_EQ(kombination.GetStateBits(), ErrorBit);
     EXPECT_EQ(kombination.GetSegment(2)->Reason, SegmentReason::None);
 

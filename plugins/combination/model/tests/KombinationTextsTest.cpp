@@ -216,7 +216,7 @@ TEST_F(KombinationTextsTest, NothingWithoutAMakerText)
 {
     std::string description = kModelCatalogDescription;
     description.erase(description.find("Text | 2 | Orvex"), 16);
-    ASSERT_EQ(catalog.OpenBytes(democatalog::WriteProductsDat(democatalog::ReadDescription(description))), 1);
+    ASSERT_EQ(catalog.OpenBytes(testcatalog::ProductsDat(description)), 1);
     kombination.SetType(2);
     kombination.SetInsertProgramme(11);
     kombination.GetSegment(1)->DeviceId = 50011;

@@ -8,8 +8,7 @@
 #include "core/host/FunctionRegistry.h"
 #include "core/hostfunctions/UnitPriceRequest.h"
 #include "core/stream/MemStream.h"
-#include "demo/catalog/CatalogWriter.h"
-#include "demo/catalog/DescriptionReader.h"
+#include "plugins/combination/catalog/tests/TestCatalog.h"
 #include "platform/Messages.h"
 
 #include <string>
@@ -250,7 +249,7 @@ Familie | 2 | Quadra | Quadra | wählbar
 inline const std::string& ModelCatalogBytes()
 {
     static const std::string bytes =
-        democatalog::WriteProductsDat(democatalog::ReadDescription(kModelCatalogDescription));
+        testcatalog::ProductsDat(kModelCatalogDescription);
     return bytes;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "demo/catalog/CatalogWriter.h"
-#include "demo/catalog/DescriptionReader.h"
+#include "plugins/combination/catalog/tests/TestCatalog.h"
 
 #include <string>
 
@@ -187,6 +186,6 @@ Gerätebaum
 inline const std::string& PagesCatalogBytes()
 {
     static const std::string bytes =
-        democatalog::WriteProductsDat(democatalog::ReadDescription(kPagesCatalogDescription));
+        testcatalog::ProductsDat(kPagesCatalogDescription);
     return bytes;
 }

@@ -1,8 +1,7 @@
 #include "plugins/combination/pages/PartPictures.h"
 
 #include "core/settings/tests/TempFolder.h"
-#include "demo/catalog/CatalogFolder.h"
-#include "demo/catalog/DescriptionReader.h"
+#include "plugins/combination/catalog/tests/TestCatalog.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
 #include "plugins/combination/pages/tests/PagesCatalog.h"
@@ -16,7 +15,7 @@ using namespace combination;
 TEST(PartPicturesTest, PicturesOfTheKeysWithTheirNotes)
 {
     TempFolder folder;
-    democatalog::WriteCatalogFolder(democatalog::ReadDescription(kPagesCatalogDescription), folder.Path());
+    testcatalog::WriteFolder(kPagesCatalogDescription, folder.Path());
     platform::ScriptedMessages messages;
     const platform::StringTable strings = MakePlavoraStrings();
     CKatalog katalog(strings);

@@ -3,8 +3,7 @@
 
 #include "core/settings/tests/TempFolder.h"
 #include "demo/catalog/CatalogFolder.h"
-#include "demo/catalog/CatalogWriter.h"
-#include "demo/catalog/DescriptionReader.h"
+#include "plugins/combination/catalog/tests/TestCatalog.h"
 #include "platform/Messages.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +23,7 @@ class KatalogTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder.Write("products.dat", democatalog::WriteProductsDat(democatalog::ReadDescription(Description)));
+        folder.Write("products.dat", testcatalog::ProductsDat(Description));
         folder.Write("articlepictures.csv", "# Artikel;Bild;Abweichung\r\n"
                                             "#OX 1;wippe.jpg;1\r\n"
                                             "OX 1;wippe.JPG;2\r\n"

@@ -1,6 +1,5 @@
 #include "core/settings/tests/TempFolder.h"
-#include "demo/catalog/CatalogWriter.h"
-#include "demo/catalog/DescriptionReader.h"
+#include "plugins/combination/catalog/tests/TestCatalog.h"
 #include "platform/Messages.h"
 #include "plugins/combination/catalog/FileHersteller.h"
 #include "plugins/combination/pricelist/ReadExternalPrices.h"
@@ -27,7 +26,7 @@ class PriceListExportFileTest : public ::testing::Test {
 protected:
     void Open(const char* description)
     {
-        ASSERT_EQ(catalog.OpenBytes(democatalog::WriteProductsDat(democatalog::ReadDescription(description))), 1);
+        ASSERT_EQ(catalog.OpenBytes(testcatalog::ProductsDat(description)), 1);
     }
 
     platform::ScriptedMessages messages;

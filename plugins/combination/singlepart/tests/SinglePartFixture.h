@@ -4,8 +4,7 @@
 #include "core/hostfunctions/UnitPriceRequest.h"
 #include "core/settings/tests/TempFolder.h"
 #include "core/stream/MemStream.h"
-#include "demo/catalog/CatalogFolder.h"
-#include "demo/catalog/DescriptionReader.h"
+#include "plugins/combination/catalog/tests/TestCatalog.h"
 #include "platform/Messages.h"
 #include "plugins/combination/functions/ExeFunctions.h"
 #include "plugins/combination/pictures/Katalog.h"
@@ -86,7 +85,7 @@ class SinglePartFixture : public ::testing::Test {
 protected:
     SinglePartFixture()
     {
-        democatalog::WriteCatalogFolder(democatalog::ReadDescription(kSinglePartCatalog), folder.Path());
+        testcatalog::WriteFolder(kSinglePartCatalog, folder.Path());
         EXPECT_EQ(katalog.Load(folder.Path()), 1);
         exe.Context.Host = host.Table();
         exe.Context.SetTarget(SaveMode::Append, 0);

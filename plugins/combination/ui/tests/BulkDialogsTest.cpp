@@ -1,11 +1,10 @@
 // The dialogs of the bulk changes, driven offscreen over a test host's project as a user would.
 #include "core/colors/ColorScheme.h"
-#include "demo/catalog/CatalogFolder.h"
-#include "demo/catalog/DescriptionReader.h"
 #include "output/ui/tests/Screenshot.h"
 #include "platform/tests/TestFiles.h"
 #include "plugins/combination/bulk/ChangeRules.h"
 #include "plugins/combination/bulk/tests/BulkProject.h"
+#include "plugins/combination/catalog/tests/TestCatalog.h"
 #include "plugins/combination/pages/tests/PagesFixture.h"
 #include "plugins/combination/ui/QtPlavoraDialogs.h"
 #include "plugins/combination/ui/tests/UiDriver.h"
@@ -49,7 +48,7 @@ class BulkDialogsTest : public PagesFixture {
 protected:
     void SetUp() override
     {
-        democatalog::WriteCatalogFolder(democatalog::ReadDescription(kPagesCatalogDescription), folder.Path());
+        testcatalog::WriteFolder(kPagesCatalogDescription, folder.Path());
         ASSERT_EQ(katalog.Load(folder.Path()), 1);
         context.Folder = folder.Path();
         host.Load({OtherPosition(2, 1), KombinationPosition(kSwitch), OtherPosition(1, 3),

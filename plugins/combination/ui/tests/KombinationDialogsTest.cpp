@@ -1,8 +1,7 @@
 // The main dialog with the combination page and the device dialog, driven offscreen as a user would.
 #include "core/colors/ColorScheme.h"
 #include "core/settings/tests/TempFolder.h"
-#include "demo/catalog/CatalogFolder.h"
-#include "demo/catalog/DescriptionReader.h"
+#include "plugins/combination/catalog/tests/TestCatalog.h"
 #include "output/ui/tests/Screenshot.h"
 #include "plugins/combination/pages/tests/PagesFixture.h"
 #include "plugins/combination/ui/DlgGeraet.h"
@@ -28,7 +27,7 @@ class KombinationDialogsTest : public PagesFixture {
 protected:
     void SetUp() override
     {
-        democatalog::WriteCatalogFolder(democatalog::ReadDescription(kPagesCatalogDescription), folder.Path());
+        testcatalog::WriteFolder(kPagesCatalogDescription, folder.Path());
         ASSERT_EQ(katalog.Load(folder.Path()), 1);
         // The colours of a language module, so that the screenshots show the coloured tabs and buttons.
         scheme.HasBackground = scheme.HasControlColours = true;

@@ -3,13 +3,13 @@
 // combination kept as a template and applied again.
 #include "core/colors/ColorScheme.h"
 #include "core/settings/tests/TempFolder.h"
-#include "demo/catalog/CatalogFolder.h"
-#include "demo/catalog/DescriptionReader.h"
+#include "plugins/combination/catalog/tests/TestCatalog.h"
 #include "output/ui/tests/Screenshot.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "plugins/combination/pages/tests/PagesFixture.h"
 #include "plugins/combination/ui/DrawingView.h"
+#include "plugins/combination/ui/PictureStatic.h"
 #include "plugins/combination/ui/QtPlavoraDialogs.h"
 #include "plugins/combination/ui/tests/UiDriver.h"
 #include "plugins/common/tests/DialogScript.h"
@@ -35,9 +35,9 @@ protected:
     void SetUp() override
     {
         const std::filesystem::path source(PLAVORA_SOURCE_DIR);
-        const auto description = platform::ReadWholeFile(source / "demo/catalog/demo_catalog.txt");
+        const auto description = testcatalog::DemoDescription();
         ASSERT_TRUE(description);
-        democatalog::WriteCatalogFolder(democatalog::ReadDescription(*description), folder.Path());
+        testcatalog::WriteFolder(*description, folder.Path());
         ASSERT_EQ(katalog.Load(folder.Path()), 1);
         std::filesystem::copy_file(source / "demo/PlugIns/Plavora.ini", folder / "Plavora.ini");
         settings.FilePath = folder / "Plavora.ini";
@@ -96,7 +96,7 @@ TEST_F(SinglePartDialogsTest, ASinglePartIsFoundBySearchAndSaved)
                                QStringLiteral("11")}));
         Click(page, "Button9021"); // Weiter: the next article that holds the text
         EXPECT_EQ(SelectedRow(page, "List9004").front(), QStringLiteral("OX 1525 AL"));
-        EXPECT_TRUE(Find<QLabel>(page, "Picture9071")->isVisible());
+        EXPECT_TRUE(Find<CPictureStatic>(page, "Picture9071")->isVisible());
         SaveScreenshot(main, "einzelteile_liste");
 
         // A failed search: "Weiter" then starts again at the first article, which is found too.

@@ -2,8 +2,7 @@
 // part picture list.
 #include "core/colors/ColorScheme.h"
 #include "core/settings/tests/TempFolder.h"
-#include "demo/catalog/CatalogFolder.h"
-#include "demo/catalog/DescriptionReader.h"
+#include "plugins/combination/catalog/tests/TestCatalog.h"
 #include "output/ui/tests/Screenshot.h"
 #include "platform/Messages.h"
 #include "plugins/combination/pages/tests/PagesCatalog.h"
@@ -108,7 +107,7 @@ class CatalogFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        democatalog::WriteCatalogFolder(democatalog::ReadDescription(kPagesCatalogDescription), folder.Path());
+        testcatalog::WriteFolder(kPagesCatalogDescription, folder.Path());
         ASSERT_EQ(katalog.Load(folder.Path()), 1);
     }
 
@@ -139,6 +138,27 @@ TEST_F(CatalogFolderTest, PictureIsDrawnFittedAndAnUnreadableOneHidesTheControl)
     EXPECT_FALSE(picture.SetPicture("kein Bild"));
     EXPECT_FALSE(picture.isVisible());
     EXPECT_TRUE(picture.Picture().HasPicture()); // kept for a later show
+}
+
+// The single-part page's article pictures come decoded already and are drawn in the same way.
+TEST(PictureStaticTest, ADecodedPictureIsDrawnFittedAndANullOneShowsNothing)
+{
+    QImage red(40, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    CPictureStatic picture;
+    picture.resize(100, 100);
+    picture.show();
+    picture.SetImage(red);
+    const QColor background = picture.palette().color(QPalette::Window);
+    // 40 x 10 in 100 x 100: 100 x 25 pixels from 37 pixels below the top.
+    QImage image = Render(picture);
+    EXPECT_EQ(CountPixels(image, QRect(1, 38, 98, 23), Qt::red), 98 * 23);
+    EXPECT_EQ(CountPixels(image, QRect(0, 0, 100, 36), background), 100 * 36);
+    EXPECT_EQ(CountPixels(image, QRect(0, 63, 100, 37), background), 100 * 37);
+
+    picture.SetImage(QImage());
+    image = Render(picture);
+    EXPECT_EQ(CountPixels(image, QRect(0, 0, 100, 100), background), 100 * 100);
 }
 
 TEST_F(CatalogFolderTest, ThumbnailsTakeTheirSideFromTheListsLaidOutWidth)
