@@ -29,11 +29,6 @@ QString ToQString(const std::filesystem::path& path)
     return QString::fromStdString(path.string());
 }
 
-std::filesystem::path ToPath(const QString& text)
-{
-    return std::filesystem::path(text.toStdString());
-}
-
 // The open project whose rules the numbering dialog changed is renumbered; a new project that is not
 // open yet has no positions to renumber.
 void RenumberChangedProject(CPlavoraExeApp& application, CProjectData& project)
@@ -163,7 +158,7 @@ std::optional<std::filesystem::path> StandardDialogs::AskOpenFileName(const std:
                                                       ToQString(folder), QString::fromUtf8(ProjectFileFilterText));
     if (name.isEmpty())
         return std::nullopt;
-    return ToPath(name);
+    return platform::PathFromQString(name);
 }
 
 std::optional<std::filesystem::path> StandardDialogs::AskSaveFileName(const std::filesystem::path& folder,
@@ -174,7 +169,7 @@ std::optional<std::filesystem::path> StandardDialogs::AskSaveFileName(const std:
                                                       start, QString::fromUtf8(ProjectFileFilterText));
     if (name.isEmpty())
         return std::nullopt;
-    return WithProjectExtension(ToPath(name));
+    return WithProjectExtension(platform::PathFromQString(name));
 }
 
 bool StandardDialogs::EditProjectInfo(CProjectData& project)

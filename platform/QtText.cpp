@@ -18,6 +18,11 @@ std::string ToAnsi(const QString& text)
                                              static_cast<std::size_t>(text.size())));
 }
 
+std::filesystem::path PathFromQString(const QString& name)
+{
+    return std::filesystem::path(name.toStdString());
+}
+
 QString QtFileFilter(const std::string& framework)
 {
     const QStringList parts = FromAnsi(framework).split(QLatin1Char('|'));

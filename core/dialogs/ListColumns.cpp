@@ -2,32 +2,7 @@
 
 #include "core/strings/MainStrings.h"
 
-#include <algorithm>
-
 std::string ColumnTitle(const ListColumn& column)
 {
     return LoadMainString(column.TitleId) + column.TitleSuffix;
-}
-
-std::vector<int> ColumnPixelWidths(const std::vector<int>& percentages, int clientWidth)
-{
-    std::vector<int> widths;
-    widths.reserve(percentages.size());
-    for (const int percentage : percentages)
-        widths.push_back(static_cast<int>(percentage * (clientWidth * 0.01)));
-    return widths;
-}
-
-std::vector<int> FitColumnWidths(std::vector<int> widths, const std::vector<int>& needed, std::size_t givingWay)
-{
-    int taken = 0;
-    for (std::size_t i = 0; i < widths.size() && i < needed.size(); ++i) {
-        if (i != givingWay && needed[i] > widths[i]) {
-            taken += needed[i] - widths[i];
-            widths[i] = needed[i];
-        }
-    }
-    if (givingWay < widths.size())
-        widths[givingWay] = std::max(widths[givingWay] - taken, 0);
-    return widths;
 }

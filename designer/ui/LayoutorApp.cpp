@@ -6,6 +6,7 @@
 #include "designer/ui/ProgramIcon.h"
 #include "designer/ui/dialogs/AboutDlg.h"
 #include "platform/Messages.h"
+#include "platform/QtText.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -42,7 +43,7 @@ bool CLayoutorApp::InitInstance(const QStringList& arguments)
                                                       m_recentFiles);
     m_mainFrame->UpdateCommandStates();
     if (arguments.size() > 1) {
-        if (!m_documents->OpenDocumentFile(std::filesystem::path(arguments[1].toStdString())))
+        if (!m_documents->OpenDocumentFile(platform::PathFromQString(arguments[1])))
             return false;
     } else {
         m_documents->OnFileNew();

@@ -1,6 +1,7 @@
 #include "designer/ui/ShellFileDialogs.h"
 
 #include "platform/QtDialogParent.h"
+#include "platform/QtText.h"
 
 #include <QDialog>
 #include <QFileDialog>
@@ -13,7 +14,7 @@ std::optional<std::filesystem::path> PathOf(const QString& chosen)
 {
     if (chosen.isEmpty())
         return std::nullopt;
-    return std::filesystem::path(chosen.toStdString());
+    return platform::PathFromQString(chosen);
 }
 
 } // namespace

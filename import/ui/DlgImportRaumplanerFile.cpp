@@ -36,7 +36,7 @@ std::optional<std::filesystem::path> DlgRaumplanerFileAsker::AskRaumplanerFile()
     dialog.setDefaultSuffix(QStringLiteral("xml"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    return platform::PathFromQString(dialog.selectedFiles().front());
 }
 
 CDlgImportRaumplanerFile::CDlgImportRaumplanerFile(const RaumplanerImportServices& services, QWidget* parent)
@@ -86,7 +86,7 @@ void CDlgImportRaumplanerFile::OnChooseFile()
 
 bool CDlgImportRaumplanerFile::ReadFileAndLampPrice()
 {
-    if (!CRaumplanerImport::ReadRaumplanerFile(std::filesystem::path(m_file->text().toStdString()), m_rooms))
+    if (!CRaumplanerImport::ReadRaumplanerFile(platform::PathFromQString(m_file->text()), m_rooms))
         return false;
     if (!CheckLampPriceText(platform::ToAnsi(m_lampPrice->text())))
         return false;

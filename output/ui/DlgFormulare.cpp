@@ -65,7 +65,7 @@ std::optional<std::filesystem::path> AskTemplate(const std::filesystem::path& fo
         dialog.setDefaultSuffix(QStringLiteral("tp1"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    return platform::PathFromQString(dialog.selectedFiles().front());
 }
 
 int SelectedRow(const QListWidget& list)

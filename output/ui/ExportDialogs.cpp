@@ -115,5 +115,5 @@ std::optional<std::filesystem::path> DlgExportFileAsker::AskExportFile(const Exp
     dialog.selectFile(platform::FromAnsi(LoadMainString(4005)));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    return platform::PathFromQString(dialog.selectedFiles().front());
 }

@@ -1,5 +1,6 @@
 #include "widgets/controls/DialogControls.h"
 
+#include "platform/ColumnWidths.h"
 #include "platform/QtText.h"
 #include "widgets/color/ColorButton.h"
 #include "widgets/color/ColorComboBox.h"
@@ -93,7 +94,7 @@ void SetRowTexts(QTreeWidgetItem& item, std::span<const std::string> texts, cons
 void ApplyColumnWidths(QTreeView& list, const std::vector<int>& percentages, const ColumnFit& fit,
                        const ContentWidth& contentWidth)
 {
-    std::vector<int> widths = ColumnPixelWidths(percentages, list.viewport()->width());
+    std::vector<int> widths = platform::ColumnPixelWidths(percentages, list.viewport()->width());
     if (fit.GivingWay >= 0) {
         // The tree measures its rows through the public view interface.
         const QAbstractItemView& view = list;
@@ -103,7 +104,7 @@ void ApplyColumnWidths(QTreeView& list, const std::vector<int>& percentages, con
                 needed[static_cast<std::size_t>(column)] =
                     std::max(contentWidth ? contentWidth(column) : view.sizeHintForColumn(column),
                              list.header()->sectionSizeHint(column));
-        widths = FitColumnWidths(std::move(widths), needed, static_cast<std::size_t>(fit.GivingWay));
+        widths = platform::FitColumnWidths(std::move(widths), needed, static_cast<std::size_t>(fit.GivingWay));
     }
     for (std::size_t i = 0; i < widths.size() && static_cast<int>(i) < list.header()->count(); ++i)
         list.setColumnWidth(static_cast<int>(i), widths[i]);

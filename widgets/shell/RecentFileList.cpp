@@ -1,5 +1,7 @@
 #include "widgets/shell/RecentFileList.h"
 
+#include "platform/QtText.h"
+
 #include <QSettings>
 
 #include <algorithm>
@@ -29,7 +31,7 @@ void RecentFileList::Load()
     for (std::size_t i = 0; i < m_size; ++i) {
         const QString file = settings.value(Key(i)).toString();
         if (!file.isEmpty())
-            m_files.emplace_back(file.toStdString());
+            m_files.push_back(platform::PathFromQString(file));
     }
 }
 

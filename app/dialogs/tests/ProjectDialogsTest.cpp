@@ -9,6 +9,7 @@
 #include "core/dialogs/NumberingHelp.h"
 #include "core/project/ProjectData.h"
 #include "core/settings/ProgramSettings.h"
+#include "platform/ColumnWidths.h"
 #include "platform/Messages.h"
 #include "widgets/color/ColorListCtrl.h"
 
@@ -225,7 +226,7 @@ TEST_F(ProjectDialogsTest, PartsListShowsOneRowPerPartWithColumnWidths)
 
     // Amount, manufacturer with group and price keep at least their share and are never cut, their titles
     // neither; the description gives them the room.
-    const std::vector<int> shares = ColumnPixelWidths({8, 15, 57, 10, 10}, list->viewport()->width());
+    const std::vector<int> shares = platform::ColumnPixelWidths({8, 15, 57, 10, 10}, list->viewport()->width());
     EXPECT_EQ(shares[1], list->columnWidth(1));
     int total = 0;
     for (int column = 0; column < 5; ++column)

@@ -1,5 +1,6 @@
 #include "plugins/combination/pages/TemplateText.h"
 
+#include "core/numbering/FieldSplitter.h"
 #include "core/position/PositionCodes.h"
 #include "platform/Numbers.h"
 #include "plugins/combination/catalog/CatalogRecords.h"
@@ -16,14 +17,10 @@ class FieldReader {
 public:
     explicit FieldReader(std::string_view text)
     {
-        std::size_t start = 0;
-        for (;;) {
-            const std::size_t end = text.find(';', start);
-            m_fields.push_back(text.substr(start, end == std::string_view::npos ? end : end - start));
-            if (end == std::string_view::npos)
-                break;
-            start = end + 1;
-        }
+        CFieldSplitter splitter;
+        splitter.Split(text);
+        m_fields = std::move(splitter.Fields);
+        // A final ";" closes the last field instead of opening an empty one.
         if (m_fields.size() > 1 && m_fields.back().empty())
             m_fields.pop_back();
     }
@@ -37,7 +34,7 @@ public:
     bool AtEnd() const { return m_next == m_fields.size(); }
 
 private:
-    std::vector<std::string_view> m_fields;
+    std::vector<std::string> m_fields;
     std::size_t m_next = 0;
 };
 

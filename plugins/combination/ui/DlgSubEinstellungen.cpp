@@ -26,7 +26,7 @@ std::optional<std::filesystem::path> ChosenFile(QFileDialog& dialog)
 {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+    return platform::PathFromQString(dialog.selectedFiles().front());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "plugins/combination/ui/ListColumns.h"
 
+#include "platform/ColumnWidths.h"
 #include "platform/Resources.h"
 
 #include <QHeaderView>
@@ -31,31 +32,20 @@ void SetUpListColumns(QTreeWidget& list, const platform::StringTable& strings, c
 
 void SizeColumnsInPercent(QTreeView& list, const std::vector<int>& percent)
 {
-    const int count = std::min(list.header()->count(), static_cast<int>(percent.size()));
+    const std::size_t count = std::min(static_cast<std::size_t>(list.header()->count()), percent.size());
+    const std::vector<int> shown(percent.begin(), percent.begin() + static_cast<std::ptrdiff_t>(count));
     // Measuring the contents lays the rows out, which may bring the scroll bar: the width is read after.
     std::vector<int> needed;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < static_cast<int>(count); ++i)
         needed.push_back(std::max(static_cast<const QAbstractItemView&>(list).sizeHintForColumn(i),
                                   list.header()->sectionSizeHint(i)));
-    const int width = list.viewport()->width();
-    std::vector<int> widths;
-    int widest = 0;
-    for (int i = 0; i < count; ++i) {
-        widths.push_back(percent[static_cast<std::size_t>(i)] * width / 100);
-        if (widths.back() > widths[static_cast<std::size_t>(widest)])
-            widest = i;
-    }
+    std::vector<int> widths =
+        platform::ColumnPixelWidths(shown, list.viewport()->width(), platform::PercentOfWidth::ProductByHundred);
     // The widest column (the description) gives way, so that no price, group or number is cut.
-    for (int i = 0; i < count; ++i) {
-        int& own = widths[static_cast<std::size_t>(i)];
-        const int least = needed[static_cast<std::size_t>(i)];
-        if (i != widest && own < least) {
-            widths[static_cast<std::size_t>(widest)] -= least - own;
-            own = least;
-        }
-    }
-    for (int i = 0; i < count; ++i)
-        list.setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
+    const auto widest = static_cast<std::size_t>(std::max_element(widths.begin(), widths.end()) - widths.begin());
+    widths = platform::FitColumnWidths(std::move(widths), needed, widest);
+    for (std::size_t i = 0; i < widths.size(); ++i)
+        list.setColumnWidth(static_cast<int>(i), widths[i]);
 }
 
 } // namespace combination

@@ -366,6 +366,9 @@ TEST_F(KombinationPageControllerTest, DamagedTemplateChangesNothing)
         "1;0;11;11;1;0;0;0;101;0;0;7",                   // a field too many
         "1;0;11;11;1;0;0;0;1x1;0;0",                     // no number
         "1;0;11;11;1;0;0;0;99999999999;0;0",             // beyond int
+        "1;0;11;11;1;0;0;0;101;0;0;;",                   // only one final ";" closes the text
+        "1;0;11;;1;0;0;0;101;0;0",                       // an empty field
+        "1;0;11;11;1;0;0;0;\"101\";0;0",                 // a quoted number
     };
     defaults = {11, 11, Vertical, 2};
     Open();

@@ -15,6 +15,7 @@
 #include "plugins/combination/strings/PlavoraStrings.h"
 #include "plugins/common/tests/TestHost.h"
 
+#include "platform/CodePage.h"
 #include "platform/Messages.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,15 @@ protected:
                                                   &saved.Units),
                   1);
         return saved;
+    }
+
+    // The texts of the messages shown so far, in order, as UTF-8 so that tests can write them as they read.
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> texts;
+        for (const std::string& text : messages.ShownTexts())
+            texts.push_back(platform::Utf8FromAnsi(text));
+        return texts;
     }
 
     CTestHost host;

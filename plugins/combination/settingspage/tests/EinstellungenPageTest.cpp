@@ -1,5 +1,4 @@
 #include "core/settings/tests/TempFolder.h"
-#include "platform/CodePage.h"
 #include "plugins/combination/pages/tests/FakeViews.h"
 #include "plugins/combination/pages/tests/PagesFixture.h"
 #include "plugins/combination/settingspage/EinstellungenPageController.h"
@@ -55,14 +54,6 @@ protected:
         settings.Orientation = Horizontal;
         settings.ExternalPriceFile = "preise.csv";
         controller.Start();
-    }
-
-    std::vector<std::string> Shown() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& shown : messages.Shown())
-            texts.push_back(platform::Utf8FromAnsi(shown.text));
-        return texts;
     }
 
     TempFolder folder;

@@ -5,7 +5,6 @@
 #include "core/settings/tests/TempFolder.h"
 #include "plugins/combination/catalog/tests/TestCatalog.h"
 #include "output/ui/tests/Screenshot.h"
-#include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "plugins/combination/pages/tests/PagesFixture.h"
 #include "plugins/combination/ui/DrawingView.h"
@@ -57,14 +56,6 @@ protected:
             return texts;
         for (int column = 0; column < view->model()->columnCount(); ++column)
             texts << view->model()->index(rows.front().row(), column).data().toString();
-        return texts;
-    }
-
-    std::vector<std::string> Shown() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& shown : messages.Shown())
-            texts.push_back(platform::Utf8FromAnsi(shown.text));
         return texts;
     }
 

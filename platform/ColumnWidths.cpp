@@ -1,0 +1,31 @@
+#include "platform/ColumnWidths.h"
+
+#include <algorithm>
+
+namespace platform {
+
+std::vector<int> ColumnPixelWidths(const std::vector<int>& percentages, int clientWidth, PercentOfWidth rule)
+{
+    std::vector<int> widths;
+    widths.reserve(percentages.size());
+    for (const int percentage : percentages)
+        widths.push_back(rule == PercentOfWidth::TimesHundredth ? static_cast<int>(percentage * (clientWidth * 0.01))
+                                                                 : percentage * clientWidth / 100);
+    return widths;
+}
+
+std::vector<int> FitColumnWidths(std::vector<int> widths, const std::vector<int>& needed, std::size_t givingWay)
+{
+    int taken = 0;
+    for (std::size_t i = 0; i < widths.size() && i < needed.size(); ++i) {
+        if (i != givingWay && needed[i] > widths[i]) {
+            taken += needed[i] - widths[i];
+            widths[i] = needed[i];
+        }
+    }
+    if (givingWay < widths.size())
+        widths[givingWay] = std::max(widths[givingWay] - taken, 0);
+    return widths;
+}
+
+} // namespace platform
