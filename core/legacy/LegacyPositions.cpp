@@ -3,8 +3,8 @@
 #include "core/legacy/LegacyConverter.h"
 #include "core/legacy/LegacyProjectFile.h"
 #include "core/position/PositionCodes.h"
-#include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
+#include "import/placeholder/PlaceholderPosition.h"
 #include "plugins/combination/data/KombinationData.h"
 #include "plugins/common/StringData.h"
 #include "plugins/simple/freepos/FreiePositionData.h"
@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kPlugInNr = 1;
 constexpr int kPlaceholderRangeStart = 1;
 constexpr int kPriceDecimals = 2;
 constexpr int kNoOutlineLevel = 0;
@@ -27,11 +26,16 @@ constexpr int kFreePositionExtra = 1;
 void WriteBlob(int plugInTyp, int kind, int flags, double amount, int unitType, const CMemStream* privateData,
                CMemStream& blob)
 {
-    CPositionData record;
-    record.SetHeader(plugInTyp, kPlugInNr, kind);
-    record.SetData(flags, PositionStatus::Error, kPlaceholderRangeStart, 0.0, kPriceDecimals, amount, 0, unitType,
-                   nullptr, {DescriptionLine{"???", "", ""}}, nullptr, 0, "");
-    record.WriteBlob(blob, privateData);
+    WritePlaceholderPosition({.PlugInTyp = plugInTyp,
+                              .Kind = kind,
+                              .Flags = flags,
+                              .Status = PositionStatus::Error,
+                              .RangeStart = kPlaceholderRangeStart,
+                              .PriceDecimals = kPriceDecimals,
+                              .Amount = amount,
+                              .UnitType = unitType,
+                              .Line = "???"},
+                             privateData, blob);
 }
 
 void WriteCatalogPart(const std::string& articleNr, std::int32_t amount, CMemStream& blob)

@@ -1,8 +1,8 @@
 #include "output/roomplan/ImportPositions.h"
 
 #include "core/position/PositionCodes.h"
-#include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
+#include "import/placeholder/PlaceholderPosition.h"
 #include "platform/Resources.h"
 #include "plugins/combination/functions/ExeFunctions.h"
 #include "plugins/combination/model/Kombination.h"
@@ -43,22 +43,19 @@ bool WriteKombinationData(const std::vector<int>& gangTypes, const ImportSetting
     return kombination.WriteData(data);
 }
 
-DescriptionLineArray OneLine(const std::string& text)
-{
-    return {DescriptionLine{text, {}, {}}};
-}
-
 } // namespace
 
 void WriteTitelBlob(const RaumplanerRoom& room, CMemStream& blob)
 {
     CMemStream privateData;
     WriteTitelData(privateData, room.Name, kTitelLevel);
-    CPositionData position;
-    position.SetHeader(PlugInType::Title, 1, PositionKind::Titel);
-    position.SetData(PositionFlags::Title, PositionStatus::None, 0, 0.0, 0, 0.0, 0, kTitelLevel, nullptr,
-                     OneLine(room.Name), nullptr, 0, {});
-    position.WriteBlob(blob, &privateData);
+    WritePlaceholderPosition({.PlugInTyp = PlugInType::Title,
+                              .Kind = PositionKind::Titel,
+                              .Flags = PositionFlags::Title,
+                              .Status = PositionStatus::None,
+                              .UnitType = kTitelLevel,
+                              .Line = room.Name},
+                             &privateData, blob);
 }
 
 bool WriteKombinationBlob(const RaumplanerItem& item, const ImportSettings& settings, CMemStream& blob)
@@ -69,12 +66,16 @@ bool WriteKombinationBlob(const RaumplanerItem& item, const ImportSettings& sett
         return false;
     // The combination plug-in completes texts, parts and price when it rebuilds the position; until then it
     // is an error.
-    const UnitDataArray noParts;
-    CPositionData position;
-    position.SetHeader(PlugInType::Combination, 1, PositionKind::Kombination);
-    position.SetData(PositionFlags::AmountAndPrice | PositionFlags::PartsList, PositionStatus::Error, 1, 0.0, 2,
-                     item.Count, 0, UnitCode::Piece, nullptr, OneLine(item.Name), &noParts, 0, {});
-    position.WriteBlob(blob, &privateData);
+    WritePlaceholderPosition({.PlugInTyp = PlugInType::Combination,
+                              .Kind = PositionKind::Kombination,
+                              .Flags = PositionFlags::AmountAndPrice | PositionFlags::PartsList,
+                              .Status = PositionStatus::Error,
+                              .RangeStart = 1,
+                              .PriceDecimals = 2,
+                              .Amount = static_cast<double>(item.Count),
+                              .UnitType = UnitCode::Piece,
+                              .Line = item.Name},
+                             &privateData, blob);
     return true;
 }
 
@@ -86,9 +87,16 @@ void WriteLampBlob(const RaumplanerItem& item, const ImportSettings& settings, C
     lamp.Extra = 1;
     CMemStream privateData;
     WriteFreiePositionData(privateData, lamp);
-    CPositionData position;
-    position.SetHeader(PlugInType::FreePosition, 1, PositionKind::Single);
-    position.SetData(PositionFlags::AmountAndPrice, PositionStatus::None, lamp.Extra, lamp.Price, 2, item.Count, 2,
-                     UnitCode::None, nullptr, OneLine(lamp.Description), nullptr, 0, {});
-    position.WriteBlob(blob, &privateData);
+    WritePlaceholderPosition({.PlugInTyp = PlugInType::FreePosition,
+                              .Kind = PositionKind::Single,
+                              .Flags = PositionFlags::AmountAndPrice,
+                              .Status = PositionStatus::None,
+                              .RangeStart = lamp.Extra,
+                              .Price = lamp.Price,
+                              .PriceDecimals = 2,
+                              .Amount = static_cast<double>(item.Count),
+                              .AmountDecimals = 2,
+                              .UnitType = UnitCode::None,
+                              .Line = lamp.Description},
+                             &privateData, blob);
 }
