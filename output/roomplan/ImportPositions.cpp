@@ -3,12 +3,11 @@
 #include "core/position/PositionCodes.h"
 #include "core/stream/MemStream.h"
 #include "import/placeholder/PlaceholderPosition.h"
-#include "platform/Resources.h"
-#include "plugins/combination/functions/ExeFunctions.h"
-#include "plugins/combination/model/Kombination.h"
-#include "plugins/combination/pictures/Katalog.h"
+#include "plugins/combination/data/KombinationData.h"
 #include "plugins/simple/freepos/FreiePositionData.h"
 #include "plugins/simple/title/TitelData.h"
+
+#include <vector>
 
 namespace {
 
@@ -19,28 +18,19 @@ constexpr std::int32_t kFrameOfGangs = 10000000;
 // KombinationData of a vertical combination whose gang g holds the device of gangTypes[g].
 bool WriteKombinationData(const std::vector<int>& gangTypes, const ImportSettings& settings, CMemStream& data)
 {
-    // Writing asks nothing of the catalogue, so the combination works over an empty one.
-    static const platform::StringTable noStrings{};
-    static const combination::CKatalog noCatalogue(noStrings);
-    static const std::vector<std::uint32_t> noExternalPrices;
-    static const combination::CExeFunctions noPositionBuilder(noCatalogue, noExternalPrices, noStrings);
-    combination::CKombination kombination(noCatalogue, noStrings, noPositionBuilder);
-    kombination.SetType(PositionKind::Kombination);
     const int gangs = static_cast<int>(gangTypes.size());
-    if (!kombination.SetGangs(gangs))
-        return false;
-    kombination.SetInsertProgramme(settings.InsertProgramme);
-    kombination.SetFrameProgramme(settings.FrameProgramme);
-    kombination.GetSegment(0)->DeviceId = kFrameOfGangs + gangs;
-    for (int gang = 1; gang <= gangs; ++gang) {
-        const DeviceSetting* device = settings.DeviceOf(gangTypes[static_cast<std::size_t>(gang - 1)]);
+    combination::KombinationData kombination;
+    kombination.Kind = PositionKind::Kombination;
+    kombination.InsertProgramme = settings.InsertProgramme;
+    kombination.FrameProgramme = settings.FrameProgramme;
+    kombination.Segments.push_back({kFrameOfGangs + gangs, 0, {}});
+    for (const int type : gangTypes) {
+        const DeviceSetting* device = settings.DeviceOf(type);
         if (!device)
             return false;
-        combination::CSegment& segment = *kombination.GetSegment(gang);
-        segment.DeviceId = device->DeviceId;
-        segment.ExtrasMask = device->VariantKey;
+        kombination.Segments.push_back({device->DeviceId, device->VariantKey, {}});
     }
-    return kombination.WriteData(data);
+    return combination::WriteKombinationData(data, kombination);
 }
 
 } // namespace
