@@ -26,15 +26,14 @@ constexpr int kFreePositionExtra = 1;
 void WriteBlob(int plugInTyp, int kind, int flags, double amount, int unitType, const CMemStream* privateData,
                CMemStream& blob)
 {
-    WritePlaceholderPosition({.PlugInTyp = plugInTyp,
-                              .Kind = kind,
-                              .Flags = flags,
+    WritePlaceholderPosition(plugInTyp, kind,
+                             {.Flags = flags,
                               .Status = PositionStatus::Error,
                               .RangeStart = kPlaceholderRangeStart,
                               .PriceDecimals = kPriceDecimals,
                               .Amount = amount,
                               .UnitType = unitType,
-                              .Line = "???"},
+                              .Lines = {{"???", "", ""}}},
                              privateData, blob);
 }
 

@@ -1,25 +1,12 @@
 #pragma once
 
-#include <string>
+#include "core/position/PositionData.h"
 
 class CMemStream;
 
-// The common part of a position that an import writes for the owning plug-in to complete when the project is
-// renumbered with every position rebuilt: plug-in number 1, one description line without details, no unit
-// text, no parts, no typed-in number. Each import chooses the values that its plug-ins need.
-struct PlaceholderPosition {
-    int PlugInTyp = 0;
-    int Kind = 0; // the plug-in's position id
-    int Flags = 0;
-    int Status = 0;
-    int RangeStart = 0;
-    double Price = 0;
-    int PriceDecimals = 0;
-    double Amount = 0;
-    int AmountDecimals = 0;
-    int UnitType = 0; // a unit code, or a title's outline level
-    std::string Line;
-};
-
-// Empties the blob and writes the whole PositionBlob with the owner's private data (none without a stream).
-void WritePlaceholderPosition(const PlaceholderPosition& position, const CMemStream* privateData, CMemStream& blob);
+// Empties the blob and writes the whole PositionBlob of a position that an import leaves for its owning plug-in
+// to complete when the project is renumbered with every position rebuilt: the plug-in's type and position id
+// (kind) with plug-in number 1, the owner's private data (none without a stream), and the common part as the
+// import chooses it for that plug-in, without parts (an empty parts list under PositionFlags::PartsList).
+void WritePlaceholderPosition(int plugInTyp, int kind, const PositionCommon& common, const CMemStream* privateData,
+                              CMemStream& blob);

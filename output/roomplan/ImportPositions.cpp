@@ -33,18 +33,22 @@ bool WriteKombinationData(const std::vector<int>& gangTypes, const ImportSetting
     return combination::WriteKombinationData(data, kombination);
 }
 
+DescriptionLineArray OneLine(const std::string& text)
+{
+    return {DescriptionLine{text, {}, {}}};
+}
+
 } // namespace
 
 void WriteTitelBlob(const RaumplanerRoom& room, CMemStream& blob)
 {
     CMemStream privateData;
     WriteTitelData(privateData, room.Name, kTitelLevel);
-    WritePlaceholderPosition({.PlugInTyp = PlugInType::Title,
-                              .Kind = PositionKind::Titel,
-                              .Flags = PositionFlags::Title,
+    WritePlaceholderPosition(PlugInType::Title, PositionKind::Titel,
+                             {.Flags = PositionFlags::Title,
                               .Status = PositionStatus::None,
                               .UnitType = kTitelLevel,
-                              .Line = room.Name},
+                              .Lines = OneLine(room.Name)},
                              &privateData, blob);
 }
 
@@ -56,15 +60,14 @@ bool WriteKombinationBlob(const RaumplanerItem& item, const ImportSettings& sett
         return false;
     // The combination plug-in completes texts, parts and price when it rebuilds the position; until then it
     // is an error.
-    WritePlaceholderPosition({.PlugInTyp = PlugInType::Combination,
-                              .Kind = PositionKind::Kombination,
-                              .Flags = PositionFlags::AmountAndPrice | PositionFlags::PartsList,
+    WritePlaceholderPosition(PlugInType::Combination, PositionKind::Kombination,
+                             {.Flags = PositionFlags::AmountAndPrice | PositionFlags::PartsList,
                               .Status = PositionStatus::Error,
                               .RangeStart = 1,
                               .PriceDecimals = 2,
                               .Amount = static_cast<double>(item.Count),
                               .UnitType = UnitCode::Piece,
-                              .Line = item.Name},
+                              .Lines = OneLine(item.Name)},
                              &privateData, blob);
     return true;
 }
@@ -77,9 +80,8 @@ void WriteLampBlob(const RaumplanerItem& item, const ImportSettings& settings, C
     lamp.Extra = 1;
     CMemStream privateData;
     WriteFreiePositionData(privateData, lamp);
-    WritePlaceholderPosition({.PlugInTyp = PlugInType::FreePosition,
-                              .Kind = PositionKind::Single,
-                              .Flags = PositionFlags::AmountAndPrice,
+    WritePlaceholderPosition(PlugInType::FreePosition, PositionKind::Single,
+                             {.Flags = PositionFlags::AmountAndPrice,
                               .Status = PositionStatus::None,
                               .RangeStart = lamp.Extra,
                               .Price = lamp.Price,
@@ -87,6 +89,6 @@ void WriteLampBlob(const RaumplanerItem& item, const ImportSettings& settings, C
                               .Amount = static_cast<double>(item.Count),
                               .AmountDecimals = 2,
                               .UnitType = UnitCode::None,
-                              .Line = lamp.Description},
+                              .Lines = OneLine(lamp.Description)},
                              &privateData, blob);
 }

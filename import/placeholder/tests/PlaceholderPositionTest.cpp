@@ -12,31 +12,38 @@ std::vector<unsigned char> BytesOf(const CMemStream& stream)
     return {stream.GetBuffer(), stream.GetBuffer() + stream.GetLength()};
 }
 
-// Every field lands in its place of the blob; the parts count is there only under the parts flag, and the
-// blob is emptied first.
+// Header, private data and every field of the common part land in their places; the parts count is there only
+// under the parts flag, and the blob is emptied first.
 TEST(PlaceholderPosition, WritesTheWholeBlob)
 {
     struct Case {
         const char* name;
-        PlaceholderPosition position;
+        int plugInTyp, kind;
+        PositionCommon common;
         std::vector<unsigned char> privateData;
-        BlobBytes common;
+        BlobBytes expectedCommon;
     };
     const Case cases[] = {
-        {"title without private data",
-         {PlugInType::Title, PositionKind::TitelSumme, 0x300, PositionStatus::Error, 0, 0.0, 0, 0.0, 0, 3, "???"},
+        {"title sum without private data",
+         PlugInType::Title,
+         PositionKind::TitelSumme,
+         {.Flags = 0x600, .Status = PositionStatus::Error, .UnitType = 3, .Lines = {{"???", "", ""}}},
          {},
-         BlobBytes().I32(1).I32(0x300).I32(2).I32(0).F64(0.0).I32(0).F64(0.0).I32(0).I32(3).I32(1)
+         BlobBytes().I32(1).I32(0x600).I32(2).I32(0).F64(0.0).I32(0).F64(0.0).I32(0).I32(3).I32(1)
              .Str("???").Str("").Str("").U8(0).Str("")},
-        {"priced free position",
-         {PlugInType::FreePosition, PositionKind::Single, 0x01, PositionStatus::None, 1, 12.5, 2, -2.25, 2, 0,
-          "Leuchte \xFC"},
+        {"priced free position with a unit text and a typed-in number",
+         PlugInType::FreePosition,
+         PositionKind::Single,
+         {.Flags = 0x11, .RangeStart = 1, .Price = 12.5, .PriceDecimals = 2, .Amount = -2.25, .AmountDecimals = 2,
+          .UnitText = "Satz", .Lines = {{"Leuchte \xFC", "a", "b"}}, .ManualNrFlag = 1, .ManualNr = "7.1"},
          {0xAA, 0xBB},
-         BlobBytes().I32(1).I32(0x01).I32(0).I32(1).F64(12.5).I32(2).F64(-2.25).I32(2).I32(0).I32(1)
-             .Str("Leuchte \xFC").Str("").Str("").U8(0).Str("")},
+         BlobBytes().I32(1).I32(0x11).I32(0).I32(1).F64(12.5).I32(2).F64(-2.25).I32(2).Str("Satz").I32(1)
+             .Str("Leuchte \xFC").Str("a").Str("b").U8(1).Str("7.1")},
         {"combination with an empty parts list",
-         {PlugInType::Combination, PositionKind::Kombination, 0x81, PositionStatus::Error, 1, 0.0, 2, 3.0, 0,
-          UnitCode::Piece, ""},
+         PlugInType::Combination,
+         PositionKind::Kombination,
+         {.Flags = 0x81, .Status = PositionStatus::Error, .RangeStart = 1, .PriceDecimals = 2, .Amount = 3.0,
+          .UnitType = UnitCode::Piece, .Lines = {{"", "", ""}}},
          {1, 2, 3},
          BlobBytes().I32(1).I32(0x81).I32(2).I32(1).F64(0.0).I32(2).F64(3.0).I32(0).I32(1).I32(1)
              .Str("").Str("").Str("").I32(0).U8(0).Str("")},
@@ -47,9 +54,8 @@ TEST(PlaceholderPosition, WritesTheWholeBlob)
             privateData.Write(c.privateData.data(), c.privateData.size());
         CMemStream blob;
         blob.WriteInt(99);
-        WritePlaceholderPosition(c.position, c.privateData.empty() ? nullptr : &privateData, blob);
-        EXPECT_EQ(MakeBlob(c.position.PlugInTyp, 1, c.position.Kind, c.privateData, c.common), BytesOf(blob))
-            << c.name;
+        WritePlaceholderPosition(c.plugInTyp, c.kind, c.common, c.privateData.empty() ? nullptr : &privateData, blob);
+        EXPECT_EQ(MakeBlob(c.plugInTyp, 1, c.kind, c.privateData, c.expectedCommon), BytesOf(blob)) << c.name;
     }
 }
 
