@@ -22,7 +22,7 @@ constexpr int kNoOutlineLevel = 0;
 constexpr double kCent = 0.01;
 constexpr int kFreePositionExtra = 1;
 
-// The placeholder common part with the owner's header and private data.
+// The placeholder that the owning plug-in replaces: an error whose one line is "???".
 void WriteBlob(int plugInTyp, int kind, int flags, double amount, int unitType, const CMemStream* privateData,
                CMemStream& blob)
 {
