@@ -13,7 +13,8 @@ struct PositionHeader {
     int PlugInPositionID = 0;
 };
 
-// The common part of a position as the blob reader delivers it; the parts list comes separately.
+// The common part of a position as the blob reader delivers it; the parts list comes separately. Every member
+// has an initializer, so that a designated initializer names only what it sets.
 struct PositionCommon {
     int Flags = 0;
     int Status = 0;
@@ -23,10 +24,10 @@ struct PositionCommon {
     double Amount = 0;
     int AmountDecimals = 0; // RangeEnd under PositionFlags::RangeSum
     int UnitType = 0;       // unit code, or a title's outline level (0: the current one)
-    std::string UnitText;   // under PositionFlags::UnitAsText
-    DescriptionLineArray Lines;
+    std::string UnitText{}; // under PositionFlags::UnitAsText
+    DescriptionLineArray Lines{};
     int ManualNrFlag = 0;   // 1: the position carries a typed-in number
-    std::string ManualNr;
+    std::string ManualNr{};
 };
 
 // The position record of a plug-in: header and common fields of one position. It writes the whole

@@ -12,11 +12,11 @@ bool IsValid(std::int32_t value)
 
 } // namespace
 
-int CLegacyConverter::ConvertArticle(std::int32_t& id, std::int32_t& bits, std::vector<std::int32_t>& extraIds) const
+void CLegacyConverter::ConvertArticle(std::int32_t& id, std::int32_t& bits, std::vector<std::int32_t>& extraIds) const
 {
     for (const SpecialRule& rule : m_tables.Rules)
         if (ApplySpecialRule(rule, id, bits, extraIds))
-            return 1;
+            return;
     const std::int32_t oldId = id;
     const std::int32_t oldBits = bits;
     for (const IdRow& row : m_tables.Ids) {
@@ -25,7 +25,6 @@ int CLegacyConverter::ConvertArticle(std::int32_t& id, std::int32_t& bits, std::
         id = row.NewId;
         bits = RebuildBits(row.Group, row.Subgroup, oldBits);
     }
-    return 1;
 }
 
 bool CLegacyConverter::ApplySpecialRule(const SpecialRule& rule, std::int32_t& id, std::int32_t& bits,

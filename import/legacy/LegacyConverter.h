@@ -22,8 +22,8 @@ public:
     explicit CLegacyConverter(LegacyTables tables) : m_tables(std::move(tables)) {}
 
     // The special rules first (the first that applies decides), else every id row of the id; an id that
-    // neither knows keeps its value and its bits. Returns 1.
-    int ConvertArticle(std::int32_t& id, std::int32_t& bits, std::vector<std::int32_t>& extraIds) const;
+    // neither knows keeps its value and its bits.
+    void ConvertArticle(std::int32_t& id, std::int32_t& bits, std::vector<std::int32_t>& extraIds) const;
     // True with the article number for a device type code that the device rows know.
     bool GetDeviceArticleNumber(std::int32_t code, std::string& articleNr) const;
 

@@ -1,10 +1,10 @@
 #include "import/legacy/LegacyPositions.h"
 
 #include "core/position/PositionCodes.h"
-#include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
 #include "import/legacy/LegacyConverter.h"
 #include "import/legacy/LegacyProjectFile.h"
+#include "import/placeholder/PlaceholderPosition.h"
 #include "plugins/combination/data/KombinationData.h"
 #include "plugins/common/StringData.h"
 #include "plugins/simple/freepos/FreiePositionData.h"
@@ -16,22 +16,25 @@
 
 namespace {
 
-constexpr int kPlugInNr = 1;
 constexpr int kPlaceholderRangeStart = 1;
 constexpr int kPriceDecimals = 2;
 constexpr int kNoOutlineLevel = 0;
 constexpr double kCent = 0.01;
 constexpr int kFreePositionExtra = 1;
 
-// The placeholder common part with the owner's header and private data.
+// The placeholder that the owning plug-in replaces: an error whose one line is "???".
 void WriteBlob(int plugInTyp, int kind, int flags, double amount, int unitType, const CMemStream* privateData,
                CMemStream& blob)
 {
-    CPositionData record;
-    record.SetHeader(plugInTyp, kPlugInNr, kind);
-    record.SetData(flags, PositionStatus::Error, kPlaceholderRangeStart, 0.0, kPriceDecimals, amount, 0, unitType,
-                   nullptr, {DescriptionLine{"???", "", ""}}, nullptr, 0, "");
-    record.WriteBlob(blob, privateData);
+    WritePlaceholderPosition(plugInTyp, kind,
+                             {.Flags = flags,
+                              .Status = PositionStatus::Error,
+                              .RangeStart = kPlaceholderRangeStart,
+                              .PriceDecimals = kPriceDecimals,
+                              .Amount = amount,
+                              .UnitType = unitType,
+                              .Lines = {{"???", "", ""}}},
+                             privateData, blob);
 }
 
 void WriteCatalogPart(const std::string& articleNr, std::int32_t amount, CMemStream& blob)
