@@ -10,6 +10,7 @@
 #include "core/host/FunctionRegistry.h"
 #include "core/strings/MainStrings.h"
 #include "import/legacy/LegacyProject.h"
+#include "import/legacy/LegacyTables.h"
 #include "platform/Messages.h"
 #include "platform/QtText.h"
 #include "widgets/color/QtColors.h"
@@ -354,5 +355,5 @@ const CFunctionRegistry& CPlavoraExeApp::Registry() const
 
 int CPlavoraExeApp::ConvertLegacyProject(CMemStream& stream, CProjectData& project)
 {
-    return ReadLegacyProject(stream, project, m_settings);
+    return ReadLegacyProject(stream, project, LegacyTablesPath(m_settings));
 }

@@ -7,6 +7,7 @@
 #include "core/document/ProjectParts.h"
 #include "core/prices/PriceCalculation.h"
 #include "core/printdata/PriceDisplay.h"
+#include "core/project/ProjectData.h"
 #include "core/projectfile/ProjectFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/stream/MemStream.h"
@@ -44,6 +45,13 @@ private:
     DocumentHost& m_host;
 };
 
+// A file of the previous program version is converted by the host: the conversion and its tables lie above
+// the document.
+LegacyProjectReader LegacyConversionOf(DocumentHost& host)
+{
+    return [&host](CMemStream& old, CProjectData& project) { return host.ConvertLegacyProject(old, project); };
+}
+
 } // namespace
 
 CPlavoraExeDoc::CPlavoraExeDoc(DocumentHost& host) : m_host(host) {}
@@ -68,10 +76,7 @@ bool CPlavoraExeDoc::OnOpenDocument(const std::filesystem::path& path)
         }
         SetModifiedFlag();
         m_priceDisplayMode = m_host.ProgramSettings().StandardPriceMode;
-        const auto convert = [this](CMemStream& old, CProjectData& project) {
-            return m_host.ConvertLegacyProject(old, project);
-        };
-        if (!ReadProjectFile(stream, m_project, convert))
+        if (!ReadProjectFile(stream, m_project, LegacyConversionOf(m_host)))
             return false;
         m_modified = false;
         LoadingDocumentScope loading(m_host, *this);

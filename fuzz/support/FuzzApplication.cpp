@@ -6,6 +6,7 @@
 #include "fuzz/support/AnswerMessages.h"
 #include "fuzz/support/ScratchFolder.h"
 #include "import/legacy/LegacyProject.h"
+#include "import/legacy/LegacyTables.h"
 
 #include <filesystem>
 
@@ -44,7 +45,7 @@ const CFunctionRegistry& FuzzApplication::Registry() const
 
 int FuzzApplication::ConvertLegacyProject(CMemStream& stream, CProjectData& project)
 {
-    return ReadLegacyProject(stream, project, m_settings);
+    return ReadLegacyProject(stream, project, LegacyTablesPath(m_settings));
 }
 
 CPlavoraExeDoc& FuzzApplication::NewDocument()

@@ -2,8 +2,6 @@
 
 #include "core/project/ProjectData.h"
 #include "core/projectfile/ProjectFileChecks.h"
-#include "core/settings/ProgramSettings.h"
-#include "core/settings/SettingsFile.h"
 #include "core/stream/DataBlock.h"
 #include "core/stream/MemStream.h"
 #include "core/strings/ErrorMessage.h"
@@ -72,10 +70,4 @@ int ReadLegacyProject(CMemStream& stream, CProjectData& project, const std::file
             return 0;
     }
     return 1;
-}
-
-int ReadLegacyProject(CMemStream& stream, CProjectData& project, const CProgramSettings& settings)
-{
-    return ReadLegacyProject(stream, project,
-                             ProgramDataFile(settings.FilePath().parent_path(), LegacyTablesFileName));
 }

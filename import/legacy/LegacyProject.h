@@ -3,7 +3,6 @@
 #include <filesystem>
 
 class CMemStream;
-class CProgramSettings;
 class CProjectData;
 
 // A project file of the previous program version (first int 0x18CFEB9B): after message 4034 its project
@@ -13,7 +12,3 @@ class CProjectData;
 // tables file that cannot be read. The opened project is renumbered with every position rebuilt by its
 // plug-in, which replaces what the conversion could only guess.
 int ReadLegacyProject(CMemStream& stream, CProjectData& project, const std::filesystem::path& tablesFile);
-
-// The conversion as the program runs it: with the tables of the program data folder, beside the program
-// settings.
-int ReadLegacyProject(CMemStream& stream, CProjectData& project, const CProgramSettings& settings);

@@ -1,5 +1,7 @@
 #include "import/legacy/LegacyTables.h"
 
+#include "core/settings/ProgramSettings.h"
+#include "core/settings/SettingsFile.h"
 #include "platform/Files.h"
 
 #include <charconv>
@@ -233,4 +235,9 @@ bool ReadLegacyTablesFile(const std::filesystem::path& path, LegacyTables& table
         return true;
     }
     return ReadLegacyTables(*text, tables, badLine);
+}
+
+std::filesystem::path LegacyTablesPath(const CProgramSettings& settings)
+{
+    return ProgramDataFile(settings.FilePath().parent_path(), LegacyTablesFileName);
 }

@@ -15,6 +15,11 @@
 
 inline constexpr const char* LegacyTablesFileName = "LegacyConversion.txt";
 
+class CProgramSettings;
+
+// Where the program keeps the tables: in the program data folder, beside the program settings.
+std::filesystem::path LegacyTablesPath(const CProgramSettings& settings);
+
 // The three numbers of an old item, as a band orders them.
 enum class ItemNumber { ArticleId, OptionBits, ProgrammeId };
 

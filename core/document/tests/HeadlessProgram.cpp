@@ -3,6 +3,7 @@
 #include "core/document/PlavoraExeDoc.h"
 #include "core/host/FunctionRegistry.h"
 #include "import/legacy/LegacyProject.h"
+#include "import/legacy/LegacyTables.h"
 
 #include <filesystem>
 
@@ -32,7 +33,7 @@ void HeadlessProgram::SetLoadingDocument(CPlavoraExeDoc* document)
 
 int HeadlessProgram::ConvertLegacyProject(CMemStream& stream, CProjectData& project)
 {
-    return ReadLegacyProject(stream, project, m_settings);
+    return ReadLegacyProject(stream, project, LegacyTablesPath(m_settings));
 }
 
 HostDocument* HeadlessProgram::LoadingDocument()
