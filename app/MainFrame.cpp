@@ -186,7 +186,7 @@ void CMainFrame::FillRecentFiles()
     m_recentFileActions.clear();
     const auto& files = m_application.RecentFiles().Files();
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(QString::fromStdString(files[i].string()));
+        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(platform::QStringFromPath(files[i]));
         auto* action = new QAction(text, this);
         connect(action, &QAction::triggered, this, [this, i] {
             m_application.RouteCommand(CommandId::FileMru1 + static_cast<int>(i));

@@ -24,11 +24,6 @@
 
 namespace {
 
-QString ToQString(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
-
 // The open project whose rules the numbering dialog changed is renumbered; a new project that is not
 // open yet has no positions to renumber.
 void RenumberChangedProject(CPlavoraExeApp& application, CProjectData& project)
@@ -154,8 +149,9 @@ void StandardDialogs::SetUpPrinter()
 
 std::optional<std::filesystem::path> StandardDialogs::AskOpenFileName(const std::filesystem::path& folder)
 {
-    const QString name = QFileDialog::getOpenFileName(platform::DialogParent(), QString::fromUtf8("Öffnen"),
-                                                      ToQString(folder), QString::fromUtf8(ProjectFileFilterText));
+    const QString name =
+        QFileDialog::getOpenFileName(platform::DialogParent(), QString::fromUtf8("Öffnen"),
+                                     platform::QStringFromPath(folder), QString::fromUtf8(ProjectFileFilterText));
     if (name.isEmpty())
         return std::nullopt;
     return platform::PathFromQString(name);
@@ -164,7 +160,7 @@ std::optional<std::filesystem::path> StandardDialogs::AskOpenFileName(const std:
 std::optional<std::filesystem::path> StandardDialogs::AskSaveFileName(const std::filesystem::path& folder,
                                                                       const std::string& suggestedName)
 {
-    const QString start = ToQString(folder) + '/' + platform::FromAnsi(suggestedName);
+    const QString start = platform::QStringFromPath(folder) + '/' + platform::FromAnsi(suggestedName);
     const QString name = QFileDialog::getSaveFileName(platform::DialogParent(), QString::fromUtf8("Speichern unter"),
                                                       start, QString::fromUtf8(ProjectFileFilterText));
     if (name.isEmpty())

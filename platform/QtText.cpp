@@ -23,6 +23,11 @@ std::filesystem::path PathFromQString(const QString& name)
     return std::filesystem::path(name.toStdString());
 }
 
+QString QStringFromPath(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
 QString QtFileFilter(const std::string& framework)
 {
     const QStringList parts = FromAnsi(framework).split(QLatin1Char('|'));

@@ -15,6 +15,8 @@ PLATFORM_API std::string ToAnsi(const QString& text);
 
 // The file that a name picked or typed in a dialog names; names on disk are UTF-8, so every character stays.
 PLATFORM_API std::filesystem::path PathFromQString(const QString& name);
+// A file's name as a dialog, a menu or Qt's file functions show and take it; the reverse of PathFromQString.
+PLATFORM_API QString QStringFromPath(const std::filesystem::path& path);
 
 // A file filter in the framework's form ("Text (*.txt)|*.txt|...||") as the Qt file dialogs take it.
 PLATFORM_API QString QtFileFilter(const std::string& framework);

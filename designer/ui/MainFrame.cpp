@@ -5,6 +5,7 @@
 #include "designer/ui/DesignerDocuments.h"
 #include "designer/ui/LayoutorApp.h"
 #include "designer/ui/WindowList.h"
+#include "platform/QtText.h"
 #include "widgets/shell/ToolBarPictures.h"
 
 #include <QAction>
@@ -236,7 +237,7 @@ void CMainFrame::FillRecentFiles()
         m_recentFileActions.push_back(none);
     }
     for (std::size_t i = 0; i < files.size(); ++i) {
-        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QString::fromStdString(files[i].string())), this);
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(platform::QStringFromPath(files[i])), this);
         action->setObjectName(QStringLiteral("Command%1").arg(CommandId::FileMru1 + static_cast<int>(i)));
         connect(action, &QAction::triggered, this, [this, i] {
             m_application.Documents().OpenRecentFile(i);

@@ -38,7 +38,7 @@ QImage LoadPicture(const std::string& ansiPath)
 {
     if (ansiPath.empty())
         return {};
-    return QImage(QString::fromStdString(platform::PathFromAnsi(ansiPath).string()));
+    return QImage(platform::QStringFromPath(platform::PathFromAnsi(ansiPath)));
 }
 
 } // namespace

@@ -29,7 +29,7 @@ std::optional<std::filesystem::path> QtShellFileDialogs::AskOpenFileName()
 std::optional<std::filesystem::path> QtShellFileDialogs::AskSaveFileName(const std::filesystem::path& suggested)
 {
     QFileDialog dialog(platform::DialogParent(), QString::fromUtf8("Speichern unter"),
-                       QString::fromStdString(suggested.string()), QString::fromUtf8(TemplateFilter));
+                       platform::QStringFromPath(suggested), QString::fromUtf8(TemplateFilter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("tp1"));

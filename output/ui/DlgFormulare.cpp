@@ -57,7 +57,7 @@ QLineEdit* MakeEdit(const std::string& text, int id, QWidget* parent)
 
 std::optional<std::filesystem::path> AskTemplate(const std::filesystem::path& formsFolder, bool save)
 {
-    QFileDialog dialog(platform::DialogParent(), QString(), QString::fromStdString(formsFolder.string()),
+    QFileDialog dialog(platform::DialogParent(), QString(), platform::QStringFromPath(formsFolder),
                        platform::QtFileFilter(LoadMainString(4007)));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -90,7 +90,7 @@ void QtPrintSurface::DrawLine(int left, int right, int y, int penWidth)
 
 void QtPrintSurface::DrawPicture(const std::string& path, const DeviceRect& rect)
 {
-    QImageReader reader(QString::fromStdString(platform::PathFromAnsi(path).string()));
+    QImageReader reader(platform::QStringFromPath(platform::PathFromAnsi(path)));
     reader.setDecideFormatFromContent(true);
     const QImage picture = reader.read();
     if (picture.isNull())

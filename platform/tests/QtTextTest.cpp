@@ -20,7 +20,7 @@ TEST(QtText, ToAnsiWithQuestionMarksForWhat1252Lacks)
     EXPECT_EQ("?-?", ToAnsi(QString::fromUtf8("ł-😀")));
 }
 
-TEST(QtText, PathFromQStringKeepsEveryCharacterInUtf8)
+TEST(QtText, PathsAndQStringsKeepEveryCharacterInUtf8)
 {
     const struct {
         const char* name; // UTF-8
@@ -31,8 +31,10 @@ TEST(QtText, PathFromQStringKeepsEveryCharacterInUtf8)
         {"Küche €.pro", "K\xC3\xBC" "che \xE2\x82\xAC.pro"},
         {"ł/😀.tp1", "\xC5\x82/\xF0\x9F\x98\x80.tp1"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(c.bytes, PathFromQString(QString::fromUtf8(c.name)).native()) << c.name;
+        EXPECT_EQ(QString::fromUtf8(c.name), QStringFromPath(std::filesystem::path(c.bytes))) << c.name;
+    }
 }
 
 TEST(QtText, PathFromQStringNamesTheFileThatTheCoresNameNames)

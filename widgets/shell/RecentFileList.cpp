@@ -59,7 +59,7 @@ void RecentFileList::Save() const
     settings.beginGroup(Group);
     for (std::size_t i = 0; i < m_size; ++i) {
         if (i < m_files.size())
-            settings.setValue(Key(i), QString::fromStdString(m_files[i].string()));
+            settings.setValue(Key(i), platform::QStringFromPath(m_files[i]));
         else
             settings.remove(Key(i));
     }

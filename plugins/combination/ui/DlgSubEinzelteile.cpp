@@ -386,7 +386,7 @@ bool CDlgSubEinzelteile::SetPicture(std::string_view bytes, int type)
 
 void CDlgSubEinzelteile::SetPlaceholderPicture(const std::filesystem::path& file)
 {
-    m_picture->SetImage(QImage(QString::fromStdString(file.string()), "PNG"));
+    m_picture->SetImage(QImage(platform::QStringFromPath(file), "PNG"));
 }
 
 void CDlgSubEinzelteile::ShowPicture(const std::string& note)

@@ -47,7 +47,7 @@ void CPartPictureList::Fill()
 {
     setUpdatesEnabled(false);
     clear();
-    const QString placeholder = QString::fromStdString(m_katalog.GetPlaceholderPath().string());
+    const QString placeholder = platform::QStringFromPath(m_katalog.GetPlaceholderPath());
     for (const PartPicture& picture : CollectPartPictures(m_katalog, m_strings, m_keys)) {
         QImage image = DecodeCatalogPicture(picture.Bytes, picture.Type);
         const bool placeholderShown = image.isNull();
