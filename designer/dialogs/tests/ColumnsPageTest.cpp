@@ -9,14 +9,6 @@ namespace {
 const std::string NoWidthLeft = "Variable Spalte hat Breite 0";
 const std::string OnlyOneRemaining = "Es darf nur eine Restbreite-Spalte vorkommen!";
 
-std::vector<std::string> Texts(const platform::ScriptedMessages& messages)
-{
-    std::vector<std::string> texts;
-    for (const platform::MessageRequest& shown : messages.Shown())
-        texts.push_back(shown.text);
-    return texts;
-}
-
 std::string ListText(const ColumnsPage& page)
 {
     std::string text;
@@ -52,7 +44,7 @@ TEST_F(ColumnsFixture, TwoRemainingColumnsAreWarnedAboutAndEachGetsTheWholeRest)
     page.Add(ColumnsPage::RemainingWidth, "");
     EXPECT_EQ((std::vector<TemplateColumn>{{1, 0, 600}, {0, 600, 1000}, {1, 1000, 1600}}), columns);
     EXPECT_EQ("1|Restbreite|;2|Fest|40 mm;3|Restbreite|auto: 60 mm;Restbreite: 0 mm", ListText(page));
-    EXPECT_EQ(std::vector<std::string>{OnlyOneRemaining}, Texts(messages));
+    EXPECT_EQ(std::vector<std::string>{OnlyOneRemaining}, messages.ShownTexts());
 }
 
 TEST_F(ColumnsFixture, FixedColumnsWiderThanTheWorkAreaLeaveTheRemainingColumnNothing)
@@ -61,7 +53,7 @@ TEST_F(ColumnsFixture, FixedColumnsWiderThanTheWorkAreaLeaveTheRemainingColumnNo
     page.Add(ColumnsPage::RemainingWidth, "");
     EXPECT_TRUE(messages.Shown().empty());
     page.Add(ColumnsPage::FixedWidth, "60");
-    EXPECT_EQ(std::vector<std::string>{NoWidthLeft}, Texts(messages));
+    EXPECT_EQ(std::vector<std::string>{NoWidthLeft}, messages.ShownTexts());
     EXPECT_EQ((std::vector<TemplateColumn>{{1, 0, -100}, {0, -100, 500}}), columns);
     EXPECT_EQ("1|Restbreite|auto: -10 mm;2|Fest|60 mm;Restbreite: 0 mm", ListText(page));
 }

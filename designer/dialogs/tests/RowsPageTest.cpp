@@ -222,10 +222,7 @@ TEST_F(RowsFixture, ARefusedValueSaysFehlerAndBuildsNothing)
         messages.Clear();
         page.AddElement();
         EXPECT_TRUE(page.ElementLines().empty()) << c.from << c.to;
-        std::vector<std::string> shown;
-        for (const auto& message : messages.Shown())
-            shown.push_back(message.text);
-        EXPECT_EQ(c.messages, shown);
+        EXPECT_EQ(c.messages, messages.ShownTexts());
         page.SaveRowDefinition();
         EXPECT_EQ(1u, rows.size());
     }

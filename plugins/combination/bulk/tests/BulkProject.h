@@ -135,13 +135,7 @@ protected:
                 return false;
         return true;
     }
-    std::vector<std::string> Texts() const
-    {
-        std::vector<std::string> texts;
-        for (const platform::MessageRequest& shown : messages.Shown())
-            texts.push_back(shown.text);
-        return texts;
-    }
+    std::vector<std::string> Texts() const { return messages.ShownTexts(); }
 
     CTestHost host;
     combination::CBulkChange bulk{katalog, strings, exe};

@@ -50,14 +50,6 @@ Decoded Decode(const std::string& jpeg, std::uint8_t fill = 0)
     return result;
 }
 
-std::vector<std::string> Texts(const platform::ScriptedMessages& messages)
-{
-    std::vector<std::string> texts;
-    for (const platform::MessageRequest& request : messages.Shown())
-        texts.push_back(request.text);
-    return texts;
-}
-
 } // namespace
 
 TEST(JpegDecoder, PixelsAgreeWithLibJpeg)
@@ -157,7 +149,7 @@ TEST(JpegDecoder, RefusedCodingProcessesAndDamagedHeaders)
         platform::ScriptedMessages messages;
         const Decoded decoded = Decode(c.bytes);
         EXPECT_FALSE(decoded.Header) << c.name;
-        EXPECT_EQ(Texts(messages), c.messages) << c.name;
+        EXPECT_EQ(messages.ShownTexts(), c.messages) << c.name;
     }
 }
 

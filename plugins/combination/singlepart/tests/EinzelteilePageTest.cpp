@@ -78,9 +78,7 @@ class EinzelteilePageTest : public SinglePartFixture {
 protected:
     std::vector<std::string> Shown()
     {
-        std::vector<std::string> texts;
-        for (const platform::MessageRequest& request : messages.Shown())
-            texts.push_back(request.text);
+        std::vector<std::string> texts = messages.ShownTexts();
         messages.Clear();
         return texts;
     }
