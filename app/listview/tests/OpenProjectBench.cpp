@@ -9,7 +9,7 @@
 #include "core/document/PlavoraExeDoc.h"
 #include "core/project/ProjectData.h"
 #include "platform/Messages.h"
-#include "plugins/tests/ProjectGenerator.h"
+#include "plugins/tests/GeneratedProjectFiles.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -21,7 +21,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -77,17 +76,7 @@ public:
     }
 
     // The project file of so many positions, written once.
-    const fs::path& ProjectFile(int positions, ProjectMix mix)
-    {
-        fs::path& file = m_files[{positions, mix}];
-        if (file.empty()) {
-            file = m_folder / ("project-" + std::to_string(positions) + "-" + std::to_string(static_cast<int>(mix)) +
-                               ".spr");
-            const std::string bytes = projectgen::GenerateProjectFile(positions, mix);
-            std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        }
-        return file;
-    }
+    const fs::path& ProjectFile(int positions, ProjectMix mix) { return m_projects.File(positions, mix); }
 
     // As the user opens it: the open dialog gives the file, the project window shows its list.
     int Open(const fs::path& file)
@@ -116,7 +105,7 @@ private:
     fs::path m_folder = fs::temp_directory_path() / ("plavora-open-bench-" + std::to_string(getpid()));
     OpenDialogs m_dialogs;
     std::unique_ptr<CPlavoraExeApp> m_app;
-    std::map<std::pair<int, ProjectMix>, fs::path> m_files;
+    projectgen::GeneratedProjectFiles m_projects{m_folder};
 };
 
 RunningProgram& Program()

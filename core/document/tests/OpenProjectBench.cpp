@@ -2,9 +2,8 @@
 // position: the time of an open and its peak of resident memory against the file's size.
 #include "core/document/PlavoraExeDoc.h"
 #include "core/document/tests/HeadlessProgram.h"
-#include "platform/Files.h"
 #include "platform/Messages.h"
-#include "plugins/tests/ProjectGenerator.h"
+#include "plugins/tests/GeneratedProjectFiles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,38 +13,18 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <string>
-#include <utility>
 
 namespace {
 
 using projectgen::ProjectMix;
 
 // Generated project files in the temporary folder, removed when the benchmark ends.
-struct GeneratedFiles {
-    ~GeneratedFiles()
-    {
-        for (const auto& [key, path] : paths)
-            std::filesystem::remove(path);
-    }
-    std::map<std::pair<int, ProjectMix>, std::filesystem::path> paths;
-};
-
-// The generated project of the arguments, written once; empty when it cannot be.
 const std::filesystem::path& ProjectFile(int positions, ProjectMix mix)
 {
-    static GeneratedFiles files;
-    std::filesystem::path& path = files.paths[{positions, mix}];
-    if (path.empty()) {
-        path = std::filesystem::temp_directory_path() /
-               ("plavora-open-" + std::to_string(positions) + (mix == ProjectMix::Plain ? "-plain" : "-kombi") +
-                ".spr");
-        if (!platform::WriteFileAtomic(path, projectgen::GenerateProjectFile(positions, mix)))
-            path.clear();
-    }
-    return path;
+    static projectgen::GeneratedProjectFiles files(std::filesystem::temp_directory_path());
+    return files.File(positions, mix);
 }
 
 // Kilobytes of a line of /proc/self/status ("VmRSS", "VmHWM").
