@@ -19,8 +19,8 @@ using LegacyProjectReader = std::function<int(CMemStream& stream, CProjectData& 
 
 // Empties the project's positions and numbering rules, then reads the file by its kind; a file of the previous
 // program version goes to readLegacy (without one it is refused as no project file). 1 read; 0 refused after
-// its message, or declined by the user. A refused project may be partly filled and is discarded. The positions of a file of
-// the current format stay in its bytes, which the project takes over: the stream is then empty.
+// its message, or declined by the user. A refused project may be partly filled and is discarded. The positions
+// of a file of the current format stay in its bytes, which the project takes over: the stream is then empty.
 int ReadProjectFile(CMemStream& stream, CProjectData& project, const LegacyProjectReader& readLegacy);
 
 // The reader of the current format, from the version on. Every count and size is checked against the bytes
