@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/stream/ByteReader.h"
+
 #include <cstddef>
 
 // An owned run of bytes on this module's C heap: a position's bytes, a reply buffer, a file read whole.
@@ -33,6 +35,8 @@ public:
     // Valid until the next allocation or the destruction of the block; null when empty.
     unsigned char* GetData() { return m_data; }
     const unsigned char* GetData() const { return m_data; }
+    // A reader over the bytes, from the first; valid as GetData is.
+    operator CByteReader() const { return CByteReader(m_data, static_cast<std::size_t>(m_size)); }
 
 private:
     void Release();

@@ -2,26 +2,17 @@
 
 #include "core/stream/Checksum.h"
 #include "core/stream/DataBlock.h"
+#include "core/stream/SharedBytes.h"
 #include "platform/Files.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
-#include <string_view>
 #include <utility>
 
 namespace {
-
-// The bytes up to the first zero byte among the given ones, or all of them.
-std::string_view TextBefore(const unsigned char* bytes, std::size_t count)
-{
-    if (count == 0)
-        return {};
-    const auto* text = reinterpret_cast<const char*>(bytes);
-    const void* zero = std::memchr(text, 0, count);
-    return {text, zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - text) : count};
-}
 
 // The stream's memory grows in whole steps of this many bytes.
 constexpr std::size_t GrowthStep = 1024;
@@ -108,31 +99,6 @@ void CMemStream::Lengthen(std::size_t length)
     m_length = length;
 }
 
-bool CMemStream::ReadString(std::string& text)
-{
-    int count = 0;
-    if (!ReadInt(count))
-        return false;
-    if (count < 0) {
-        text.clear();
-        return false;
-    }
-    const bool complete = Remaining() >= static_cast<std::size_t>(count);
-    const std::size_t available = complete ? static_cast<std::size_t>(count) : Remaining();
-    text.assign(TextBefore(available > 0 ? m_bytes + m_position : nullptr, available));
-    m_position += available;
-    return complete;
-}
-
-bool CMemStream::ReadZeroTerminatedString(std::string& text)
-{
-    const std::size_t available = Remaining();
-    text.assign(TextBefore(available > 0 ? m_bytes + m_position : nullptr, available));
-    const bool terminated = text.size() < available;
-    m_position += terminated ? text.size() + 1 : available;
-    return terminated;
-}
-
 int CMemStream::CopyToBlock(CDataBlock& block)
 {
     if (!block.SetData(m_bytes, m_length))
@@ -197,22 +163,12 @@ void CMemStream::SetLength(std::size_t length)
         m_position = length;
 }
 
-bool CMemStream::Seek(std::int64_t offset, SeekFrom from)
+CSharedBytes CMemStream::ShareBytes()
 {
-    const std::int64_t base = from == SeekFrom::Begin     ? 0
-                              : from == SeekFrom::Current ? static_cast<std::int64_t>(m_position)
-                                                          : static_cast<std::int64_t>(m_length);
-    if (offset < -base)
-        return false;
-    m_position = static_cast<std::size_t>(base + offset);
-    return true;
-}
-
-std::size_t CMemStream::Read(void* data, std::size_t count)
-{
-    const std::size_t copied = count < Remaining() ? count : Remaining();
-    if (copied > 0)
-        std::memcpy(data, m_bytes + m_position, copied);
-    m_position += copied;
-    return copied;
+    // The stream lets go of its memory first, so that the memory is freed even when sharing it fails.
+    std::shared_ptr<unsigned char> bytes(std::exchange(m_bytes, nullptr), [](unsigned char* memory) { std::free(memory); });
+    const std::size_t length = std::exchange(m_length, 0);
+    m_capacity = 0;
+    m_position = 0;
+    return CSharedBytes(std::move(bytes), length);
 }

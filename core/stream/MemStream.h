@@ -1,13 +1,17 @@
 #pragma once
 
+#include "core/stream/ByteReader.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 
 class CDataBlock;
+class CSharedBytes;
 
 // The binary stream of every byte form: little-endian ints and doubles without padding, texts as an int
 // byte count followed by the bytes (Windows-1252, no terminator). Writes append or overwrite at the
@@ -20,7 +24,7 @@ class CDataBlock;
 // is not copied again on every step; emptying the stream keeps its memory for the next bytes.
 class CMemStream {
 public:
-    enum class SeekFrom { Begin, Current, End };
+    using SeekFrom = CByteReader::SeekFrom;
 
     CMemStream() = default;
     CMemStream(const CMemStream& other);
@@ -40,34 +44,30 @@ public:
         Write(text.data(), text.size());
     }
 
+    // The reads are CByteReader's, at the stream's position.
     bool ReadByte(std::uint8_t& value)
     {
-        if (Remaining() < 1)
-            return Skip(1);
-        value = m_bytes[m_position++];
-        return true;
+        return ReadThrough([&value](CByteReader& reader) { return reader.ReadByte(value); });
     }
     bool ReadInt(int& value)
     {
-        if (Remaining() < 4)
-            return Skip(4);
-        value = static_cast<int>(LoadLittleEndian<std::uint32_t>(m_bytes + m_position));
-        m_position += 4;
-        return true;
+        return ReadThrough([&value](CByteReader& reader) { return reader.ReadInt(value); });
     }
     bool ReadDouble(double& value)
     {
-        if (Remaining() < 8)
-            return Skip(8);
-        value = std::bit_cast<double>(LoadLittleEndian<std::uint64_t>(m_bytes + m_position));
-        m_position += 8;
-        return true;
+        return ReadThrough([&value](CByteReader& reader) { return reader.ReadDouble(value); });
     }
-    // Reads the count n and n bytes; the text ends at the first zero byte among them. A negative count
-    // gives the empty text, a count past the end the remaining bytes and the end; both return false.
-    bool ReadString(std::string& text);
-    // Reads up to and including a zero byte; false when the stream ends first (the text then holds the rest).
-    bool ReadZeroTerminatedString(std::string& text);
+    bool ReadString(std::string& text)
+    {
+        return ReadThrough([&text](CByteReader& reader) { return reader.ReadString(text); });
+    }
+    bool ReadZeroTerminatedString(std::string& text)
+    {
+        return ReadThrough([&text](CByteReader& reader) { return reader.ReadZeroTerminatedString(text); });
+    }
+    // A reader over the stream's bytes from the first, for the readers of byte forms; valid until the next
+    // write.
+    operator CByteReader() const { return CByteReader(m_bytes, m_length); }
 
     std::size_t GetLength() const { return m_length; }
     // 1 done; 0 when the block cannot be allocated. The position is then at the end.
@@ -84,7 +84,10 @@ public:
     // The memory file's own operations.
     void SetLength(std::size_t length);
     // False, and the position unchanged, when the target would lie before the start.
-    bool Seek(std::int64_t offset, SeekFrom from = SeekFrom::Begin);
+    bool Seek(std::int64_t offset, SeekFrom from = SeekFrom::Begin)
+    {
+        return ReadThrough([offset, from](CByteReader& reader) { return reader.Seek(offset, from); });
+    }
     void SeekToBegin() { m_position = 0; }
     void SeekToEnd() { m_position = m_length; }
     std::size_t GetPosition() const { return m_position; }
@@ -94,36 +97,44 @@ public:
             std::memcpy(Reserve(count), data, count);
     }
     // Copies up to count bytes and returns how many it copied.
-    std::size_t Read(void* data, std::size_t count);
+    std::size_t Read(void* data, std::size_t count)
+    {
+        return ReadThrough([data, count](CByteReader& reader) { return reader.Read(data, count); });
+    }
     // False, moved to the end, when fewer bytes remain.
     bool Skip(std::size_t count)
     {
-        if (Remaining() < count) {
-            SeekToEnd();
-            return false;
-        }
-        m_position += count;
-        return true;
+        return ReadThrough([count](CByteReader& reader) { return reader.Skip(count); });
     }
-    std::size_t Remaining() const { return m_position < m_length ? m_length - m_position : 0; }
+    std::size_t Remaining() const { return ReaderAtPosition().Remaining(); }
     // All bytes, for copying them elsewhere, or for changing them where they are; valid until the next write.
     const unsigned char* GetBuffer() const { return m_bytes; }
     unsigned char* GetBuffer() { return m_bytes; }
+    // Hands the bytes over, without a copy, as bytes that never change again; the stream is then empty.
+    // std::bad_alloc when there is no memory for sharing them (the stream is then empty too).
+    CSharedBytes ShareBytes();
 
 private:
+    CByteReader ReaderAtPosition() const { return CByteReader(m_bytes, m_length, m_position); }
+    // Runs a read of the reader at the stream's position and moves the stream as far as the reader moved.
+    template <typename Read>
+    std::invoke_result_t<Read&, CByteReader&> ReadThrough(Read read)
+    {
+        CByteReader reader = ReaderAtPosition();
+        const auto result = read(reader);
+        m_position = reader.GetPosition();
+        return result;
+    }
+    // One store on a little-endian machine, as CByteReader's loads.
     template <typename Unsigned>
     static void StoreLittleEndian(unsigned char* target, Unsigned value)
     {
-        for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
-            target[i] = static_cast<unsigned char>(value >> (8 * i));
-    }
-    template <typename Unsigned>
-    static Unsigned LoadLittleEndian(const unsigned char* source)
-    {
-        Unsigned value = 0;
-        for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
-            value |= static_cast<Unsigned>(source[i]) << (8 * i);
-        return value;
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(target, &value, sizeof value);
+        } else {
+            for (std::size_t i = 0; i < sizeof(Unsigned); ++i)
+                target[i] = static_cast<unsigned char>(value >> (8 * i));
+        }
     }
 
     // The place of count bytes at the position, which moves past them; the stream is lengthened to them
