@@ -97,10 +97,10 @@ std::string TextLineBlob(const std::string& text)
 
 std::string FirstLineOf(const CPlavoraExeDoc& document, std::size_t index)
 {
-    CMemStream blob;
-    blob.LoadFromBlock(document.ProjectData().GetPosition(index)->Data);
     PositionCommon common;
-    if (!CPositionData::ReadPositionBlob(blob, nullptr, &common, nullptr, nullptr) || common.Lines.empty())
+    if (!CPositionData::ReadPositionBlob(document.ProjectData().GetPosition(index)->Data, nullptr, &common, nullptr,
+                                         nullptr) ||
+        common.Lines.empty())
         return {};
     return common.Lines[0].Text;
 }

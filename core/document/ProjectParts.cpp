@@ -4,18 +4,15 @@
 #include "core/prices/PriceCalculation.h"
 #include "core/printdata/AddSameUnits.h"
 #include "core/project/ProjectData.h"
-#include "core/stream/MemStream.h"
 
 bool CollectProjectParts(const CProjectData& project, const CDiscountSettings& discounts, int priceDisplayMode,
                          UnitDataArray& parts)
 {
     parts.clear();
     for (const PositionEntry& entry : project.GetPositions()) {
-        CMemStream blob;
-        blob.LoadFromBlock(entry.Data);
         PositionCommon common;
         UnitDataArray positionParts;
-        if (!CPositionData::ReadPositionBlob(blob, nullptr, &common, nullptr, &positionParts))
+        if (!CPositionData::ReadPositionBlob(entry.Data, nullptr, &common, nullptr, &positionParts))
             return false;
         for (UnitData& part : positionParts) {
             part.Amount *= common.Amount;

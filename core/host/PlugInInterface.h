@@ -4,9 +4,12 @@
 //
 // Pointers travel in the arguments, so every argument is pointer-sized. Results, sizes and keys stay
 // 32-bit ints, and integer arguments are narrowed back with ExeArgInt (or ExeArgIndex where an index is
-// read as unsigned). Byte forms crossing the boundary travel as (address, size) and are copied by the
-// receiver at once. No exception may cross the boundary: every export and registered function catches
-// everything and returns its failure value.
+// read as unsigned). Byte forms crossing the boundary travel as (address, size), and the receiver only
+// reads them. What a plug-in hands the host is copied at once. A stored position's bytes that the host hands
+// a plug-in (EditPosition, RefreshPosition, host function GetPosition) are the host's own, read in place:
+// the plug-in never writes them and reads them before it changes that position; the host keeps them
+// unchanged for the call (GetPosition: until the position changes). No exception may cross the boundary:
+// every export and registered function catches everything and returns its failure value.
 
 #include <cstdint>
 

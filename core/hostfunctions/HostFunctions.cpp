@@ -12,6 +12,7 @@
 #include "core/strings/ErrorMessage.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,9 +26,9 @@ constexpr int NotAvailable = 2; // index past the end, no number, no proposal, n
 
 // Bytes from a plug-in are copied at once, so its buffer may change as soon as the call returns. An empty
 // run of bytes is no position and is refused like one that cannot be copied.
-bool CopyPositionBytes(const void* bytes, int size, CDataBlock& block)
+bool CopyPositionBytes(const void* bytes, int size, CSharedBytes& copy)
 {
-    return bytes && size > 0 && block.SetData(bytes, static_cast<std::size_t>(size));
+    return bytes && size > 0 && copy.CopyFrom(bytes, static_cast<std::size_t>(size));
 }
 
 // Hands out a reply: its stream's bytes kept in the buffer, their address and size stored for the caller.
@@ -68,11 +69,12 @@ int CHostFunctions::AddPosition(int mode, std::uint32_t index, const void* bytes
         ErrorMessage(SourceFile, __LINE__);
         return Failed;
     }
-    CDataBlock block;
-    if ((mode != 0 && mode != 1) || !CopyPositionBytes(bytes, size, block))
+    CSharedBytes copy;
+    if ((mode != 0 && mode != 1) || !CopyPositionBytes(bytes, size, copy))
         return Failed;
     CProjectData& project = document->ProjectData();
-    const int added = mode == 0 ? project.AppendPosition(block) : project.InsertPositionAt(index, block);
+    const int added =
+        mode == 0 ? project.AppendPosition(std::move(copy)) : project.InsertPositionAt(index, std::move(copy));
     if (!added)
         return Failed;
     document->SetModifiedFlag();
@@ -87,8 +89,8 @@ int CHostFunctions::ReplacePosition(std::uint32_t index, const void* bytes, int 
         ErrorMessage(SourceFile, __LINE__);
         return Failed;
     }
-    CDataBlock block;
-    if (!CopyPositionBytes(bytes, size, block) || !document->ProjectData().ReplacePositionAt(index, block))
+    CSharedBytes copy;
+    if (!CopyPositionBytes(bytes, size, copy) || !document->ProjectData().ReplacePositionAt(index, std::move(copy)))
         return Failed;
     document->SetModifiedFlag();
     if (noRefresh == 0)
@@ -124,8 +126,9 @@ int CHostFunctions::GetPosition(std::uint32_t index, ExeArg* dataAddress, int* s
     const PositionEntry* entry = document->ProjectData().GetPosition(index);
     if (!entry)
         return NotAvailable;
+    // The plug-in reads the stored bytes in place, never writes them; they stay until the position changes.
     *dataAddress = ToExeArg(entry->Data.GetData());
-    *size = entry->Data.GetSize();
+    *size = static_cast<int>(entry->Data.GetSize());
     return Done;
 }
 

@@ -66,7 +66,7 @@ bool CPositionClipboardCommands::CopyPositionsToClipboard(const std::vector<int>
     blocks.reserve(positions.size());
     for (const int index : positions) {
         if (const PositionEntry* entry = project.GetPosition(static_cast<std::size_t>(index)))
-            blocks.push_back(entry->Data);
+            blocks.emplace_back().SetData(entry->Data.GetData(), entry->Data.GetSize());
     }
     CMemStream payload;
     WriteClipboardPositions(payload, blocks);

@@ -9,12 +9,10 @@ constexpr std::size_t SizeFieldBytes = 4;
 
 bool IsReadablePosition(const CDataBlock& block)
 {
-    CMemStream blob;
-    blob.LoadFromBlock(block);
     PositionHeader header;
     PositionCommon common;
     UnitDataArray parts;
-    return CPositionData::ReadPositionBlob(blob, &header, &common, nullptr, &parts) != 0;
+    return CPositionData::ReadPositionBlob(block, &header, &common, nullptr, &parts) != 0;
 }
 
 bool ReadPositions(CMemStream& stream, std::vector<CDataBlock>& positions)

@@ -9,7 +9,6 @@
 #include "core/position/PositionCodes.h"
 #include "core/position/PositionData.h"
 #include "core/project/ProjectData.h"
-#include "core/stream/MemStream.h"
 #include "core/strings/ErrorMessage.h"
 #include "core/strings/MainStrings.h"
 #include "platform/Messages.h"
@@ -24,9 +23,7 @@ constexpr int InsertMode = 2;
 
 bool ReadHeader(const PositionEntry& entry, PositionHeader& header)
 {
-    CMemStream blob;
-    blob.LoadFromBlock(entry.Data);
-    return CPositionData::ReadPositionBlob(blob, &header, nullptr, nullptr, nullptr) != 0;
+    return CPositionData::ReadPositionBlob(entry.Data, &header, nullptr, nullptr, nullptr) != 0;
 }
 
 } // namespace
@@ -104,11 +101,11 @@ void CPositionListCommands::EditPositionAt(int position, const std::vector<int>&
         return;
     }
     MarkSelectedPositions(project, selected);
-    // The plug-in replaces the position while it runs, which frees the stored bytes: it gets a copy that
-    // lives until it returns.
-    const CDataBlock bytes = project.GetPosition(static_cast<std::size_t>(position))->Data;
+    // The plug-in reads the stored bytes in place and may replace the position while it runs: they are held
+    // until it returns.
+    const CSharedBytes bytes = project.GetPosition(static_cast<std::size_t>(position))->Data;
     if (m_registry.CallExeFunction(header.PlugInTyp, header.PlugInNr, PlugInFunction::EditPosition, position,
-                                   ToExeArg(bytes.GetData()), bytes.GetSize(), 0) == ExeResult::Missing)
+                                   ToExeArg(bytes.GetData()), static_cast<ExeArg>(bytes.GetSize()), 0) == ExeResult::Missing)
         ErrorMessage(ListSourceFile, __LINE__);
 }
 

@@ -11,7 +11,6 @@
 #include "core/printdata/PriceDisplay.h"
 #include "core/printdata/PrintDataBuilder.h"
 #include "core/project/ProjectData.h"
-#include "core/stream/MemStream.h"
 #include "core/strings/ErrorMessage.h"
 #include "core/strings/FormatText.h"
 #include "platform/Messages.h"
@@ -29,15 +28,33 @@ struct ReadPosition {
     bool Readable = false;
 };
 
-// Reads into the stream and the outputs given, which keep their room from one position to the next. What
-// could be read of damaged bytes is what a fresh reader gets, as the print data works with it.
-void Read(const PositionEntry& entry, CMemStream& blob, ReadPosition& read)
+// What the pass over every position reads of one: no texts but the number of its description lines, and its
+// parts only when prices are shown, with what their prices are made of.
+struct PositionSummary : ReadPosition {
+    std::size_t LineCount = 0;
+};
+
+// Each reads into outputs that keep their room from one position to the next. What could be read of damaged
+// bytes is what a fresh reader gets, as the print data works with it.
+void Read(const PositionEntry& entry, ReadPosition& read)
 {
-    blob.LoadFromBlock(entry.Data);
-    read.Readable = CPositionData::ReadPositionBlob(blob, &read.Header, &read.Common, nullptr, &read.Parts) != 0;
+    read.Readable = CPositionData::ReadPositionBlob(entry.Data, &read.Header, &read.Common, nullptr, &read.Parts) != 0;
     if (!read.Readable) {
         read = {};
-        CPositionData::ReadPositionBlob(blob, &read.Header, &read.Common, nullptr, &read.Parts);
+        CPositionData::ReadPositionBlob(entry.Data, &read.Header, &read.Common, nullptr, &read.Parts);
+    }
+}
+
+void ReadSummary(const PositionEntry& entry, bool priced, PositionSummary& read)
+{
+    const auto readSummary = [&entry, priced, &read] {
+        return CPositionData::ReadPositionSummary(entry.Data, &read.Header, read.Common, read.LineCount,
+                                                  priced ? &read.Parts : nullptr) != 0;
+    };
+    read.Readable = readSummary();
+    if (!read.Readable) {
+        read = {};
+        readSummary();
     }
 }
 
@@ -111,12 +128,12 @@ CPositionListRows::CPositionListRows(const CProjectData& project, const CDiscoun
     bool emptyRowPending = false;
     std::size_t unreadable = 0;
     std::string number;
-    CMemStream blob;
-    ReadPosition read;
+    const bool priced = IsPriceShown(priceDisplayMode);
+    PositionSummary read;
     try {
         for (std::size_t i = 0; i < count; ++i) {
             const PositionEntry& entry = project.GetPositions()[i];
-            Read(entry, blob, read);
+            ReadSummary(entry, priced, read);
             unreadable += read.Readable ? 0 : 1;
             const int statusClass = StatusClass(read.Common.Status);
             anyError |= statusClass == PositionStatus::Error;
@@ -135,7 +152,7 @@ CPositionListRows::CPositionListRows(const CProjectData& project, const CDiscoun
             emptyRowPending = kind.EmptyRowAfter;
             ListedPosition& listed = m_positions.emplace_back();
             listed.FirstRow = static_cast<int>(m_rowPositions.size());
-            listed.RowCount = read.Readable ? std::max<int>(static_cast<int>(read.Common.Lines.size()), 1) : 1;
+            listed.RowCount = read.Readable ? std::max<int>(static_cast<int>(read.LineCount), 1) : 1;
             listed.Picture = PictureOfStatusClass(statusClass);
             listed.Bold = kind.Bold;
             m_rowPositions.insert(m_rowPositions.end(), static_cast<std::size_t>(listed.RowCount),
@@ -188,10 +205,9 @@ std::vector<ListLine> CPositionListRows::FormatPosition(std::size_t position) co
         line.Bold = listed.Bold;
     }
     const PositionEntry* entry = m_project->GetPosition(position);
-    CMemStream blob;
     ReadPosition read;
     if (entry)
-        Read(*entry, blob, read);
+        Read(*entry, read);
 
     ListLine& first = lines.front();
     first.Picture = listed.Picture;

@@ -1,17 +1,18 @@
 #include "core/position/PositionData.h"
 
 #include "core/position/PositionCodes.h"
-#include "core/stream/MemStream.h"
+#include "core/stream/ByteReader.h"
 
 #include <cstdint>
+#include <type_traits>
 
 // The reader checks every count and size against the bytes that remain before it reserves or skips, and
 // refuses a blob whose fields run past its end, so a damaged blob never yields values half made of old
 // ones.
 //
-// Description lines and parts are read into the records the outputs already hold, so that a caller reading
-// blob after blob into the same outputs reuses their texts' memory; parts that nobody asked for are
-// skipped without being taken apart.
+// The reader reads the blob's bytes where they are. Description lines and parts are read into the records the
+// outputs already hold, so that a caller reading blob after blob into the same outputs reuses their texts'
+// memory; lines and parts that nobody asked for are skipped without being taken apart.
 
 namespace {
 
@@ -20,37 +21,39 @@ constexpr std::size_t HeaderSkip = 12;
 constexpr std::size_t MinLineBytes = 3 * 4;
 constexpr std::size_t MinUnitBytes = 4 + 8 + 4 + 4 * 4 + 4 + 8 + 4 + 4;
 
-bool ReadField(CMemStream& in, int& value) { return in.ReadInt(value); }
-bool ReadField(CMemStream& in, double& value) { return in.ReadDouble(value); }
-bool ReadField(CMemStream& in, std::string& text) { return in.ReadString(text); }
+bool ReadField(CByteReader& in, int& value) { return in.ReadInt(value); }
+bool ReadField(CByteReader& in, double& value) { return in.ReadDouble(value); }
+bool ReadField(CByteReader& in, std::string& text) { return in.ReadString(text); }
 
 // A text that is read past: it must be as whole as one that is read.
 struct SkippedText {};
-bool ReadField(CMemStream& in, SkippedText)
+bool ReadField(CByteReader& in, SkippedText)
 {
     int count = 0;
     return in.ReadInt(count) && count >= 0 && in.Skip(static_cast<std::size_t>(count));
 }
 
 template <typename... Fields>
-bool ReadFields(CMemStream& in, Fields&&... fields)
+bool ReadFields(CByteReader& in, Fields&&... fields)
 {
     return (ReadField(in, fields) && ...);
 }
 
-// A unit code, or under UnitAsText a unit text; the other one is cleared.
-bool ReadUnit(CMemStream& in, int flags, int& unitType, std::string& unitText)
+// A unit code, or under UnitAsText a unit text (or the text read past); the other one is cleared.
+template <typename Text>
+bool ReadUnit(CByteReader& in, int flags, int& unitType, Text&& unitText)
 {
     if (flags & PositionFlags::UnitAsText) {
         unitType = 0;
-        return in.ReadString(unitText);
+        return ReadField(in, unitText);
     }
-    unitText.clear();
+    if constexpr (!std::is_same_v<std::remove_cvref_t<Text>, SkippedText>)
+        unitText.clear();
     return in.ReadInt(unitType);
 }
 
 // A count of records that must fit in the remaining bytes.
-bool ReadCount(CMemStream& in, std::size_t minRecordBytes, std::size_t& count)
+bool ReadCount(CByteReader& in, std::size_t minRecordBytes, std::size_t& count)
 {
     int stored = 0;
     if (!in.ReadInt(stored))
@@ -59,10 +62,13 @@ bool ReadCount(CMemStream& in, std::size_t minRecordBytes, std::size_t& count)
     return count <= in.Remaining() / minRecordBytes;
 }
 
+// How much of its parts a read takes: every text, or only those a part's price is made of. Each is compiled on
+// its own, so that a whole read tests nothing for texts it reads anyway.
+enum class PartTexts { All, Priced };
+
 // The description lines into lines, or past them without lines.
-bool ReadLines(CMemStream& in, DescriptionLineArray* lines)
+bool ReadLines(CByteReader& in, DescriptionLineArray* lines, std::size_t& count)
 {
-    std::size_t count = 0;
     if (!ReadCount(in, MinLineBytes, count))
         return false;
     if (!lines) {
@@ -79,15 +85,26 @@ bool ReadLines(CMemStream& in, DescriptionLineArray* lines)
     return true;
 }
 
-bool ReadPart(CMemStream& in, UnitData& unit)
+// A part; with the priced texts only, those that pricing does not read (article number, EAN, description,
+// unit text) are read past and left empty.
+template <PartTexts Texts>
+bool ReadPart(CByteReader& in, UnitData& unit)
 {
     unit.SourcePosNr.clear();
-    return ReadFields(in, unit.Flags, unit.Amount, unit.AmountDecimals, unit.Producer, unit.ArticleNr, unit.EAN,
-                      unit.Description, unit.ExtraValue, unit.ListPrice, unit.DiscountGroup) &&
-           ReadUnit(in, unit.Flags, unit.UnitType, unit.UnitText);
+    const auto text = [](std::string& field) -> decltype(auto) {
+        if constexpr (Texts == PartTexts::All) {
+            return (field);
+        } else {
+            field.clear();
+            return SkippedText{};
+        }
+    };
+    return ReadFields(in, unit.Flags, unit.Amount, unit.AmountDecimals, unit.Producer, text(unit.ArticleNr),
+                      text(unit.EAN), text(unit.Description), unit.ExtraValue, unit.ListPrice, unit.DiscountGroup) &&
+           ReadUnit(in, unit.Flags, unit.UnitType, text(unit.UnitText));
 }
 
-bool SkipPart(CMemStream& in)
+bool SkipPart(CByteReader& in)
 {
     int flags = 0;
     int number = 0;
@@ -98,7 +115,8 @@ bool SkipPart(CMemStream& in)
 }
 
 // The parts into units, or past them without units.
-bool ReadUnits(CMemStream& in, UnitDataArray* units)
+template <PartTexts Texts>
+bool ReadUnits(CByteReader& in, UnitDataArray* units)
 {
     std::size_t count = 0;
     if (!ReadCount(in, MinUnitBytes, count))
@@ -106,14 +124,16 @@ bool ReadUnits(CMemStream& in, UnitDataArray* units)
     if (units)
         units->resize(count);
     for (std::size_t i = 0; i < count; ++i) {
-        if (!(units ? ReadPart(in, (*units)[i]) : SkipPart(in)))
+        if (!(units ? ReadPart<Texts>(in, (*units)[i]) : SkipPart(in)))
             return false;
     }
     return true;
 }
 
-int ReadBlob(CMemStream& in, PositionHeader* header, PositionCommon* common, bool withLines,
-             CMemStream* privateData, UnitDataArray* units, bool& unitsRead)
+// The description lines go into the common out's with withLines, else they are read past and only counted.
+template <PartTexts Texts>
+int ReadBlob(CByteReader& in, PositionHeader* header, PositionCommon* common, bool withLines, std::size_t& lineCount,
+             CByteReader* privateData, UnitDataArray* units, bool& unitsRead)
 {
     in.SeekToBegin();
     int version = 0;
@@ -126,11 +146,11 @@ int ReadBlob(CMemStream& in, PositionHeader* header, PositionCommon* common, boo
     int commonSize = 0;
     if (!ReadFields(in, privateSize, commonSize))
         return 0;
-    if (privateSize < 0 || static_cast<std::size_t>(privateSize) > in.Remaining())
+    CByteReader privateBytes;
+    if (privateSize < 0 || !in.ReadPart(static_cast<std::size_t>(privateSize), privateBytes))
         return 0;
     if (privateData)
-        privateData->LoadFromBytes(in.GetBuffer() + in.GetPosition(), static_cast<std::size_t>(privateSize));
-    in.Skip(static_cast<std::size_t>(privateSize));
+        *privateData = privateBytes;
     if (!common)
         return 1;
 
@@ -140,14 +160,13 @@ int ReadBlob(CMemStream& in, PositionHeader* header, PositionCommon* common, boo
     common->ManualNrFlag = 0;
     PositionCommon& c = *common;
     if (!ReadFields(in, c.Flags, c.Status, c.RangeStart, c.Price, c.PriceDecimals, c.Amount, c.AmountDecimals)
-        || !ReadUnit(in, c.Flags, c.UnitType, c.UnitText) || !ReadLines(in, withLines ? &c.Lines : nullptr))
+        || !ReadUnit(in, c.Flags, c.UnitType, c.UnitText) || !ReadLines(in, withLines ? &c.Lines : nullptr, lineCount))
         return 0;
     if (c.Flags & PositionFlags::PartsList) {
-        if (!ReadUnits(in, units))
+        if (!ReadUnits<Texts>(in, units))
             return 0;
         unitsRead = true;
     }
-
     // Older blobs end before the typed-in number; it is there only when the declared common part leaves
     // room for its flag byte and count.
     const auto consumed = static_cast<std::int64_t>(in.GetPosition() - commonStart);
@@ -164,11 +183,12 @@ int ReadBlob(CMemStream& in, PositionHeader* header, PositionCommon* common, boo
 
 } // namespace
 
-int CPositionData::ReadPositionBlob(CMemStream& in, PositionHeader* header, PositionCommon* common,
-                                    CMemStream* privateData, UnitDataArray* units)
+int CPositionData::ReadPositionBlob(CByteReader in, PositionHeader* header, PositionCommon* common,
+                                    CByteReader* privateData, UnitDataArray* units)
 {
     bool unitsRead = false;
-    const int result = ReadBlob(in, header, common, true, privateData, units, unitsRead);
+    std::size_t lineCount = 0;
+    const int result = ReadBlob<PartTexts::All>(in, header, common, true, lineCount, privateData, units, unitsRead);
     // The parts list is filled only together with the common part of a blob that has one; a failed read
     // leaves the lists empty.
     if (units && (!unitsRead || result == 0))
@@ -178,10 +198,24 @@ int CPositionData::ReadPositionBlob(CMemStream& in, PositionHeader* header, Posi
     return result;
 }
 
-int CPositionData::ReadPositionFields(CMemStream& in, PositionHeader* header, PositionCommon& common,
-                                      CMemStream* privateData)
+int CPositionData::ReadPositionFields(CByteReader in, PositionHeader* header, PositionCommon& common,
+                                      CByteReader* privateData)
+{
+    bool unitsRead = false;
+    std::size_t lineCount = 0;
+    common.Lines.clear();
+    return ReadBlob<PartTexts::All>(in, header, &common, false, lineCount, privateData, nullptr, unitsRead);
+}
+
+int CPositionData::ReadPositionSummary(CByteReader in, PositionHeader* header, PositionCommon& common,
+                                       std::size_t& lineCount, UnitDataArray* pricedParts)
 {
     bool unitsRead = false;
     common.Lines.clear();
-    return ReadBlob(in, header, &common, false, privateData, nullptr, unitsRead);
+    lineCount = 0;
+    const int result =
+        ReadBlob<PartTexts::Priced>(in, header, &common, false, lineCount, nullptr, pricedParts, unitsRead);
+    if (pricedParts && (!unitsRead || result == 0))
+        pricedParts->clear();
+    return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/position/UnitData.h"
+#include "core/stream/ByteReader.h"
 
 #include <string>
 
@@ -48,17 +49,25 @@ public:
     // Empties out and writes the common part alone. Returns 1.
     int WriteCommon(CMemStream& out) const;
 
-    // Takes a blob apart into the outputs that are given. 1 read; 0 when a version is not 1 or the bytes do
-    // not hold what the blob declares (a count or size past the end, a field cut short): the outputs are
-    // then partly filled and must be discarded. Without a common out it stops after the private data, and
-    // the parts list is only filled together with a common out.
-    static int ReadPositionBlob(CMemStream& in, PositionHeader* header, PositionCommon* common,
-                                CMemStream* privateData, UnitDataArray* units);
+    // Takes the blob that the reader's bytes hold apart into the outputs that are given, reading the bytes in
+    // place. 1 read; 0 when a version is not 1 or the bytes do not hold what the blob declares (a count or
+    // size past the end, a field cut short): the outputs are then partly filled and must be discarded.
+    // Without a common out it stops after the private data, and the parts list is only filled together with
+    // a common out. The private data out is a reader over the private bytes inside the blob's bytes, valid
+    // for as long as those are.
+    static int ReadPositionBlob(CByteReader in, PositionHeader* header, PositionCommon* common,
+                                CByteReader* privateData, UnitDataArray* units);
     // The same without the description lines, which are read past as the parts are (the common out's lines
     // are left empty): for those that need a position's flags, amounts and typed-in number only, such as
     // renumbering and the rebuild of a position.
-    static int ReadPositionFields(CMemStream& in, PositionHeader* header, PositionCommon& common,
-                                  CMemStream* privateData = nullptr);
+    static int ReadPositionFields(CByteReader in, PositionHeader* header, PositionCommon& common,
+                                  CByteReader* privateData = nullptr);
+    // The same with the number of description lines, and the parts with what their prices are made of
+    // (amount, manufacturer, discount group, list price, their flags and unit code; their other texts are read
+    // past and left empty): for a pass over every position that shows no texts, such as the list's. The
+    // parts are read only with a parts out, and fail or succeed as ReadPositionBlob's.
+    static int ReadPositionSummary(CByteReader in, PositionHeader* header, PositionCommon& common,
+                                   std::size_t& lineCount, UnitDataArray* pricedParts);
 
     int PlugInTyp = 0;
     int PlugInNr = 0;

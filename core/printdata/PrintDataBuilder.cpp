@@ -8,7 +8,6 @@
 #include "core/printdata/PositionTexts.h"
 #include "core/printdata/PriceDisplay.h"
 #include "core/project/ProjectData.h"
-#include "core/stream/MemStream.h"
 #include "core/strings/ErrorMessage.h"
 #include "core/strings/FormatText.h"
 #include "core/strings/MainStrings.h"
@@ -24,9 +23,7 @@ constexpr int ProjectHasErrorsId = 4035;
 
 bool ReadPosition(const PositionEntry& entry, PositionHeader& header, PositionCommon& common, UnitDataArray& parts)
 {
-    CMemStream blob;
-    blob.LoadFromBlock(entry.Data);
-    return CPositionData::ReadPositionBlob(blob, &header, &common, nullptr, &parts) != 0;
+    return CPositionData::ReadPositionBlob(entry.Data, &header, &common, nullptr, &parts) != 0;
 }
 
 int ExportTypeOf(const PositionHeader& header)

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "core/stream/DataBlock.h"
+#include "core/stream/SharedBytes.h"
 
 #include <string>
 
 // One position of a project: its PositionBlob bytes and what the last renumbering gave it.
 struct PositionEntry {
-    CDataBlock Data;
+    // Shared, never changed: a position that changes gets new bytes.
+    CSharedBytes Data;
     // The number of the last renumbering; empty before the first one and for positions without a number.
     std::string NumberText;
     // 1 when the entry was inserted or replaced since the last renumbering.

@@ -2,14 +2,11 @@
 
 #include "platform/Memory.h"
 
-#include <cstring>
-#include <iterator>
-#include <new>
 #include <utility>
 
 namespace {
 
-PositionEntry NewEntry(CDataBlock&& bytes, int changed)
+PositionEntry NewEntry(CSharedBytes&& bytes, int changed)
 {
     PositionEntry entry;
     entry.Data = std::move(bytes);
@@ -17,106 +14,92 @@ PositionEntry NewEntry(CDataBlock&& bytes, int changed)
     return entry;
 }
 
+bool CopyOf(const CDataBlock& block, CSharedBytes& copy)
+{
+    return copy.CopyFrom(block.GetData(), static_cast<std::size_t>(block.GetSize()));
+}
+
 } // namespace
 
 int CProjectData::AppendPosition(const CDataBlock& bytes)
 {
-    CDataBlock copy;
-    if (!copy.Assign(bytes))
-        return 0;
-    Positions.push_back(NewEntry(std::move(copy), 0));
-    LastChange = Appended;
-    return 1;
+    CSharedBytes copy;
+    return CopyOf(bytes, copy) ? AppendPosition(std::move(copy)) : 0;
 }
 
-int CProjectData::AppendPosition(CDataBlock&& bytes)
+int CProjectData::AppendPosition(CSharedBytes bytes)
 {
     Positions.push_back(NewEntry(std::move(bytes), 0));
     LastChange = Appended;
     return 1;
 }
 
-void CProjectData::KeepFileBytes(CMemStream&& bytes, std::size_t positions)
+void CProjectData::ReservePositions(std::size_t count)
 {
-    // Positions that lie in earlier file bytes take a copy of their own before those go.
-    for (PositionEntry& entry : Positions) {
-        if (!entry.Data.IsView())
-            continue;
-        CDataBlock own;
-        if (!own.Assign(entry.Data))
-            throw std::bad_alloc();
-        entry.Data = std::move(own);
-    }
-    m_fileBytes.Positions = 0;
-    m_fileBytes.Bytes = std::move(bytes);
-    Positions.reserve(Positions.size() + positions);
-    platform::PrepareForFilling(Positions.data() + Positions.size(), positions * sizeof(PositionEntry));
-}
-
-int CProjectData::AppendFromFileBytes(std::size_t offset, int size)
-{
-    CMemStream& file = m_fileBytes.Bytes;
-    if (size < 0 || offset > file.GetLength() || static_cast<std::size_t>(size) > file.GetLength() - offset)
-        return 0;
-    CDataBlock view = CDataBlock::ViewOf(file.GetBuffer() + offset, size);
-    if (view.IsView())
-        ++m_fileBytes.Positions;
-    return AppendPosition(std::move(view));
-}
-
-CProjectData::FileBytes& CProjectData::FileBytes::operator=(const FileBytes&)
-{
-    Bytes = CMemStream();
-    Positions = 0;
-    return *this;
+    Positions.reserve(Positions.size() + count);
+    platform::PrepareForFilling(Positions.data() + Positions.size(), count * sizeof(PositionEntry));
 }
 
 int CProjectData::InsertPositionAt(std::size_t index, const CDataBlock& bytes)
 {
-    CDataBlock copy;
-    if (index >= Positions.size() || !copy.Assign(bytes))
+    if (index >= Positions.size())
         return 0;
-    Positions.insert(Positions.begin() + static_cast<std::ptrdiff_t>(index), NewEntry(std::move(copy), 1));
+    CSharedBytes copy;
+    return CopyOf(bytes, copy) ? InsertPositionAt(index, std::move(copy)) : 0;
+}
+
+int CProjectData::InsertPositionAt(std::size_t index, CSharedBytes bytes)
+{
+    if (index >= Positions.size())
+        return 0;
+    Positions.insert(Positions.begin() + static_cast<std::ptrdiff_t>(index), NewEntry(std::move(bytes), 1));
     LastChange = Inserted;
     return 1;
 }
 
 int CProjectData::ReplacePositionAt(std::size_t index, const CDataBlock& bytes)
 {
-    return index < Positions.size() && CopyBytesInto(Positions[index], bytes.GetData(), bytes.GetSize()) ? 1 : 0;
+    return index < Positions.size() &&
+                   ReplaceBytes(Positions[index], bytes.GetData(), static_cast<std::size_t>(bytes.GetSize()))
+               ? 1
+               : 0;
 }
 
-bool CProjectData::CopyBytesInto(PositionEntry& entry, const void* data, int size)
+int CProjectData::ReplacePositionAt(std::size_t index, CSharedBytes bytes)
 {
-    if (size == entry.Data.GetSize()) {
-        if (size > 0)
-            std::memmove(entry.Data.GetData(), data, static_cast<std::size_t>(size));
-    } else {
-        CDataBlock copy;
-        if (!copy.SetData(data, static_cast<std::size_t>(size)))
+    if (index >= Positions.size())
+        return 0;
+    PositionEntry& entry = Positions[index];
+    if (!entry.Data.Equals(bytes.GetData(), bytes.GetSize()))
+        entry.Data = std::move(bytes);
+    MarkReplaced(entry);
+    return 1;
+}
+
+bool CProjectData::ReplaceBytes(PositionEntry& entry, const void* data, std::size_t size)
+{
+    if (!entry.Data.Equals(data, size)) {
+        CSharedBytes copy;
+        if (!copy.CopyFrom(data, size))
             return false;
-        DropBytes(entry);
         entry.Data = std::move(copy);
     }
+    MarkReplaced(entry);
+    return true;
+}
+
+void CProjectData::MarkReplaced(PositionEntry& entry)
+{
     entry.Changed = 1;
     entry.CachedManualNrFlag = 0;
     entry.CachedManualNr.clear();
     LastChange = Replaced;
-    return true;
-}
-
-void CProjectData::DropBytes(PositionEntry& entry)
-{
-    if (entry.Data.IsView() && --m_fileBytes.Positions == 0)
-        m_fileBytes.Bytes = CMemStream();
-    entry.Data = CDataBlock();
 }
 
 int CProjectData::RemovePositionAt(std::size_t index)
 {
     if (index >= Positions.size())
         return 0;
-    DropBytes(Positions[index]);
     Positions.erase(Positions.begin() + static_cast<std::ptrdiff_t>(index));
     PositionsDeleted = 1;
     LastChange = Removed;
@@ -126,7 +109,6 @@ int CProjectData::RemovePositionAt(std::size_t index)
 int CProjectData::RemoveAllPositions()
 {
     Positions.clear();
-    m_fileBytes = FileBytes();
     LastChange = NoChange;
     return 1;
 }

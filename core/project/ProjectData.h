@@ -2,7 +2,8 @@
 
 #include "core/numbering/NumberingScheme.h"
 #include "core/project/PositionEntry.h"
-#include "core/stream/MemStream.h"
+#include "core/stream/DataBlock.h"
+#include "core/stream/SharedBytes.h"
 
 #include <cstddef>
 #include <string>
@@ -14,23 +15,26 @@ class CFunctionRegistry;
 // The content of one project: customer and project texts, selling-price level, numbering rules and the
 // ordered list of positions, each kept as its PositionBlob bytes with its current number. Positions are
 // addressed by their 0-based index; an index at or past the end is refused, never clamped.
+//
+// A position's bytes never change: a changed position gets new bytes. So positions read from a project file
+// share the file's bytes, which stay for as long as any position (of this project or of a copy) uses them, and
+// whoever holds a position's bytes (a reader, a plug-in call) can rely on them while it holds them.
 class CProjectData {
 public:
     // Kinds of the last change of the list (LastChange).
     enum ChangeKind { NoChange = 0, Appended = 1, Inserted = 2, Replaced = 3, Removed = 5 };
 
     // Each copies the bytes and returns 1, or 0 when the index is bad or the copy fails (nothing changes).
+    // A replacement that brings the bytes the position holds already keeps them.
     int AppendPosition(const CDataBlock& bytes);
-    // Takes the block over without copying it; 1.
-    int AppendPosition(CDataBlock&& bytes);
-    // Reading a project file: the project keeps the file's bytes, and the positions appended from them stay
-    // there, without a copy, until they change or go. The list is sized for that many positions at once.
-    // Positions from earlier file bytes are copied first; std::bad_alloc when that fails.
-    void KeepFileBytes(CMemStream&& bytes, std::size_t positions);
-    // Appends a position whose blob lies at the offset in the kept file bytes; 0 when it does not lie there.
-    int AppendFromFileBytes(std::size_t offset, int size);
     int InsertPositionAt(std::size_t index, const CDataBlock& bytes);
     int ReplacePositionAt(std::size_t index, const CDataBlock& bytes);
+    // The same with bytes that are shared already, such as a part of a project file's bytes: no copy.
+    int AppendPosition(CSharedBytes bytes);
+    int InsertPositionAt(std::size_t index, CSharedBytes bytes);
+    int ReplacePositionAt(std::size_t index, CSharedBytes bytes);
+    // Room for so many more positions, taken at once before they are appended.
+    void ReservePositions(std::size_t count);
     int RemovePositionAt(std::size_t index);
     // Empties the list; PositionsDeleted stays as it is. 1.
     int RemoveAllPositions();
@@ -73,27 +77,14 @@ public:
     int SellingLevel = 1;
 
 private:
-    // The bytes of the project file that positions read from it still lie in, and how many do. A copy of the
-    // project owns all its positions' bytes, so it starts without them.
-    struct FileBytes {
-        CMemStream Bytes;
-        std::size_t Positions = 0;
-
-        FileBytes() = default;
-        FileBytes(const FileBytes&) {}
-        FileBytes& operator=(const FileBytes&);
-        FileBytes(FileBytes&&) = default;
-        FileBytes& operator=(FileBytes&&) = default;
-    };
-
-    // Puts a copy of the bytes in place of the entry's: into the same memory when they are as long, as a
-    // rebuilt position mostly is. False when the copy cannot be allocated (nothing changes).
-    bool CopyBytesInto(PositionEntry& entry, const void* data, int size);
-    // The entry's bytes go; the file's bytes too once no position lies in them any more.
-    void DropBytes(PositionEntry& entry);
+    // Gives the entry a copy of the bytes, unless they are the bytes it holds already, as those of a rebuilt
+    // position mostly are: it then keeps them, shared with the file's bytes where they lie there. False when
+    // the copy cannot be allocated (nothing changes).
+    bool ReplaceBytes(PositionEntry& entry, const void* data, std::size_t size);
+    // What a replacement does besides the bytes.
+    void MarkReplaced(PositionEntry& entry);
     // Function 4 of the position's plug-in; false when its answer cannot be taken over.
     bool RebuildPosition(std::size_t index, int plugInTyp, int plugInNr, const CFunctionRegistry& registry);
 
-    FileBytes m_fileBytes;
     std::vector<PositionEntry> Positions;
 };

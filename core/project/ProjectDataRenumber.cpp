@@ -4,7 +4,6 @@
 #include "core/numbering/PositionNumbering.h"
 #include "core/position/PositionCodes.h"
 #include "core/position/PositionData.h"
-#include "core/stream/MemStream.h"
 #include "core/strings/ErrorMessage.h"
 #include "platform/CodePage.h"
 
@@ -18,15 +17,13 @@ int CProjectData::Renumber(int force, const CFunctionRegistry& registry)
     // Once set, every later position that asks for it is rebuilt: the numbering before it has changed.
     bool numberingChanged = PositionsDeleted != 0;
     std::string number;
-    CMemStream blob;
     PositionHeader header;
     PositionCommon common;
 
     // The count is read afresh for every position, and entries are looked up by index after every
     // plug-in call, since a plug-in runs host functions while the walk is under way.
     for (std::size_t i = 0; i < Positions.size(); ++i) {
-        blob.LoadFromBlock(Positions[i].Data);
-        if (!CPositionData::ReadPositionFields(blob, &header, common)) {
+        if (!CPositionData::ReadPositionFields(Positions[i].Data, &header, common)) {
             ErrorMessage(SourceFile, __LINE__);
             return 0;
         }
@@ -68,8 +65,10 @@ bool CProjectData::RebuildPosition(std::size_t index, int plugInTyp, int plugInN
     if (plugInTyp == HostFunction::PlugInTyp)
         return true;
 
-    ExeArg address = ToExeArg(Positions[index].Data.GetData());
-    int size = Positions[index].Data.GetSize();
+    // The plug-in reads the stored bytes in place; they stay while it runs, whatever it does meanwhile.
+    const CSharedBytes stored = Positions[index].Data;
+    ExeArg address = ToExeArg(stored.GetData());
+    int size = static_cast<int>(stored.GetSize());
     const int result = registry.CallExeFunction(plugInTyp, plugInNr, PlugInFunction::RefreshPosition,
                                                 static_cast<ExeArg>(index), ToExeArg(&address), ToExeArg(&size), 0);
     if (result != ExeResult::Done)
@@ -77,5 +76,6 @@ bool CProjectData::RebuildPosition(std::size_t index, int plugInTyp, int plugInN
 
     if (size < 0 || (size > 0 && address == 0))
         return false;
-    return index >= Positions.size() || CopyBytesInto(Positions[index], ExeArgPointer<const void>(address), size);
+    return index >= Positions.size() ||
+           ReplaceBytes(Positions[index], ExeArgPointer<const void>(address), static_cast<std::size_t>(size));
 }

@@ -4,6 +4,7 @@
 #include "core/projectfile/ProjectFileChecks.h"
 #include "core/projectfile/ProjectFileFormat.h"
 #include "core/stream/MemStream.h"
+#include "core/stream/SharedBytes.h"
 #include "core/strings/FormatText.h"
 #include "core/strings/MainStrings.h"
 #include "platform/Messages.h"
@@ -60,15 +61,18 @@ bool ReadPositionSizes(CMemStream& stream, std::vector<int>& sizes)
     return true;
 }
 
-// The positions stay where they lie in the file's bytes, which the project takes over: the file is held
-// once, and a rebuilt position of the same length takes the place of the old one.
+// The positions stay where they lie in the file's bytes, which they share: the file is held once, for as long
+// as any position lies in it.
 void KeepPositions(CMemStream& stream, std::size_t firstSize, const std::vector<int>& sizes, CProjectData& project)
 {
-    project.KeepFileBytes(std::move(stream), sizes.size());
+    const CSharedBytes file = stream.ShareBytes();
+    project.ReservePositions(sizes.size());
     std::size_t offset = firstSize;
     for (const int size : sizes) {
         offset += 4;
-        project.AppendFromFileBytes(offset, size);
+        CSharedBytes position;
+        if (file.GetPart(offset, static_cast<std::size_t>(size), position))
+            project.AppendPosition(std::move(position));
         offset += static_cast<std::size_t>(size);
     }
 }
@@ -103,7 +107,7 @@ std::size_t ExpectedFileSize(const CProjectData& project)
                                     &project.Name2, &project.Street, &project.Zipcode, &project.City})
         size += 4 + text->size();
     for (const PositionEntry& entry : project.GetPositions())
-        size += 4 + static_cast<std::size_t>(entry.Data.GetSize());
+        size += 4 + entry.Data.GetSize();
     for (const auto& [level, rule] : project.NumberingScheme.Rules)
         size += 20 + rule.Format.size() + rule.Separator.size();
     return size;
@@ -141,8 +145,8 @@ int WriteProjectFile(const CProjectData& project, CMemStream& stream)
 
     stream.WriteInt(static_cast<int>(project.GetCount()));
     for (const PositionEntry& entry : project.GetPositions()) {
-        stream.WriteInt(entry.Data.GetSize());
-        stream.Write(entry.Data.GetData(), static_cast<std::size_t>(entry.Data.GetSize()));
+        stream.WriteInt(static_cast<int>(entry.Data.GetSize()));
+        stream.Write(entry.Data.GetData(), entry.Data.GetSize());
     }
 
     const CNumberingScheme& scheme = project.NumberingScheme;

@@ -18,8 +18,7 @@ CDataBlock& CDataBlock::operator=(const CDataBlock& other)
 }
 
 CDataBlock::CDataBlock(CDataBlock&& other) noexcept
-    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
-      m_view(std::exchange(other.m_view, false))
+    : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0))
 {
 }
 
@@ -29,20 +28,8 @@ CDataBlock& CDataBlock::operator=(CDataBlock&& other) noexcept
         Release();
         m_data = std::exchange(other.m_data, nullptr);
         m_size = std::exchange(other.m_size, 0);
-        m_view = std::exchange(other.m_view, false);
     }
     return *this;
-}
-
-CDataBlock CDataBlock::ViewOf(unsigned char* data, int size)
-{
-    CDataBlock view;
-    if (data != nullptr && size > 0) {
-        view.m_data = data;
-        view.m_size = size;
-        view.m_view = true;
-    }
-    return view;
 }
 
 CDataBlock::~CDataBlock()
@@ -52,11 +39,9 @@ CDataBlock::~CDataBlock()
 
 void CDataBlock::Release()
 {
-    if (!m_view)
-        std::free(m_data);
+    std::free(m_data);
     m_data = nullptr;
     m_size = 0;
-    m_view = false;
 }
 
 int CDataBlock::Allocate(std::size_t n)

@@ -7,15 +7,9 @@
 // An owned run of bytes on this module's C heap: a position's bytes, a reply buffer, a file read whole.
 // Bytes received from another module are copied into a block of one's own at once; a block never
 // crosses a module boundary as an owned object.
-//
-// A view is a block over bytes that something else owns and keeps for longer than the block: the positions
-// of a project file stay in the file's bytes until they change. A view frees nothing; a copy of a view owns
-// its bytes, and so does a view once it allocates.
 class CDataBlock {
 public:
     CDataBlock() = default;
-    // An empty block (not a view) for no bytes.
-    static CDataBlock ViewOf(unsigned char* data, int size);
     // Copies fail silently: the new block then stays empty.
     CDataBlock(const CDataBlock& other);
     CDataBlock& operator=(const CDataBlock& other);
@@ -31,7 +25,6 @@ public:
     int Assign(const CDataBlock& other) { return SetData(other.m_data, static_cast<std::size_t>(other.m_size)); }
 
     int GetSize() const { return m_size; }
-    bool IsView() const { return m_view; }
     // Valid until the next allocation or the destruction of the block; null when empty.
     unsigned char* GetData() { return m_data; }
     const unsigned char* GetData() const { return m_data; }
@@ -43,5 +36,4 @@ private:
 
     unsigned char* m_data = nullptr;
     int m_size = 0;
-    bool m_view = false;
 };

@@ -142,7 +142,7 @@ void RunAndCheck(Project& project, const std::vector<ChangeRule>& rules)
     for (std::size_t i = 0; i < host.Positions.size(); ++i) {
         const std::string& bytes = host.Positions[i].Bytes;
         PositionHeader header;
-        CMemStream privateData;
+        CByteReader privateData;
         Require(ReadPositionBytes(bytes.data(), static_cast<int>(bytes.size()), header, nullptr, &privateData),
                 "every position reads");
         if (!IsKombination(header)) {

@@ -33,11 +33,9 @@ void RequireReadableCombinations(const std::string& file, const std::filesystem:
     if (!ReadProjectFile(stream, project, convert))
         return;
     for (const PositionEntry& entry : project.GetPositions()) {
-        CMemStream blob;
-        blob.LoadFromBlock(entry.Data);
         PositionHeader header;
-        CMemStream privateData;
-        Require(CPositionData::ReadPositionBlob(blob, &header, nullptr, &privateData, nullptr) == 1,
+        CByteReader privateData;
+        Require(CPositionData::ReadPositionBlob(entry.Data, &header, nullptr, &privateData, nullptr) == 1,
                 "a converted position reads back");
         if (header.PlugInTyp != PlugInType::Combination || header.PlugInPositionID == PositionKind::CatalogPart)
             continue;

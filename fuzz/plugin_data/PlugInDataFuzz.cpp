@@ -3,7 +3,7 @@
 // the dialog confirmed unchanged), against the plug-ins' stand-in main program.
 
 #include "core/position/PositionCodes.h"
-#include "core/stream/MemStream.h"
+#include "core/stream/ByteReader.h"
 #include "fuzz/support/AnswerMessages.h"
 #include "plugins/common/StringData.h"
 #include "plugins/common/tests/ByteBuilder.h"
@@ -44,18 +44,16 @@ struct PlugIns {
     ConfirmingDialogs dialogs;
 };
 
+// Each reader reads the bytes where they lie, so that a read past their end is a fault the sanitizer reports.
 void ReadDirectly(const std::string& privateData)
 {
-    CMemStream stream;
-    stream.LoadFromBytes(privateData.data(), privateData.size());
+    const CByteReader bytes(privateData.data(), privateData.size());
     std::string text;
     int level = 0;
-    ReadTitelData(stream, text, level);
-    stream.SeekToBegin();
+    ReadTitelData(bytes, text, level);
     FreiePositionData record;
-    ReadFreiePositionData(stream, record);
-    stream.SeekToBegin();
-    DecodeStringData(stream, &text);
+    ReadFreiePositionData(bytes, record);
+    DecodeStringData(bytes, &text);
 }
 
 // A well-formed position of the plug-in around the private data.

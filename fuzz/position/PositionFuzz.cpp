@@ -1,32 +1,34 @@
 // A position's bytes: the blob reader with every combination of its outputs, again into outputs that hold it
-// already, and for its fields alone; then the position in a project: forced renumbering with the plug-ins,
-// the list rows, the print data and the parts list.
+// already, for its fields alone and for the list's summary, each reading the bytes where they lie; then the
+// position in a project: forced renumbering with the plug-ins, the list rows, the print data and the parts
+// list.
 
 #include "core/position/PositionData.h"
 #include "core/stream/DataBlock.h"
-#include "core/stream/MemStream.h"
 #include "fuzz/support/FuzzApplication.h"
 #include "fuzz/support/FuzzInput.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
+    // A reader over exactly the input, so that a read past its end is a fault the sanitizer reports.
+    const CByteReader in(data, size);
     for (int outputs = 0; outputs < 16; ++outputs) {
-        CMemStream in;
-        in.LoadFromBytes(data, size);
         PositionHeader header;
         PositionCommon common;
-        CMemStream privateData;
+        CByteReader privateData;
         UnitDataArray units;
         CPositionData::ReadPositionBlob(in, outputs & 1 ? &header : nullptr, outputs & 2 ? &common : nullptr,
                                         outputs & 4 ? &privateData : nullptr, outputs & 8 ? &units : nullptr);
+        Require(privateData.GetLength() == 0 ||
+                    (privateData.GetBuffer() >= data && privateData.GetBuffer() + privateData.GetLength() <= data + size),
+                "the private data lies within the blob");
     }
 
     // Outputs that held this blob already read it the same again, and its fields alone read as the whole.
-    CMemStream in;
-    in.LoadFromBytes(data, size);
     PositionHeader header;
     PositionCommon whole;
     UnitDataArray units;
@@ -42,6 +44,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                       fields.UnitText == whole.UnitText && fields.ManualNrFlag == whole.ManualNrFlag &&
                       fields.ManualNr == whole.ManualNr),
             "the fields are those of the whole blob");
+
+    // The list's summary: the same result, the number of lines and what the parts' prices are made of.
+    PositionCommon summary;
+    std::size_t lineCount = 0;
+    UnitDataArray pricedParts;
+    Require(CPositionData::ReadPositionSummary(in, nullptr, summary, lineCount, &pricedParts) == read &&
+                CPositionData::ReadPositionSummary(in, nullptr, summary, lineCount, nullptr) == read,
+            "the summary reads as the whole blob");
+    // Doubles by their bits: a damaged blob may hold NaNs.
+    const auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+    bool samePrices = pricedParts.size() == units.size();
+    for (std::size_t i = 0; samePrices && i < units.size(); ++i)
+        samePrices = same(pricedParts[i].Amount, units[i].Amount) && pricedParts[i].Producer == units[i].Producer &&
+                     pricedParts[i].DiscountGroup == units[i].DiscountGroup &&
+                     same(pricedParts[i].ListPrice, units[i].ListPrice);
+    Require(!read || (lineCount == whole.Lines.size() && samePrices && summary.Flags == whole.Flags &&
+                      summary.Status == whole.Status && summary.ManualNr == whole.ManualNr),
+            "the summary is that of the whole blob");
 
     FuzzApplication& application = FuzzApplication::Instance();
     CPlavoraExeDoc& document = application.NewDocument();

@@ -2,7 +2,7 @@
 
 #include "core/project/ProjectData.h"
 #include "core/projectfile/ProjectFileChecks.h"
-#include "core/stream/DataBlock.h"
+#include "core/stream/SharedBytes.h"
 #include "core/stream/MemStream.h"
 #include "core/strings/ErrorMessage.h"
 #include "core/strings/FormatText.h"
@@ -65,8 +65,8 @@ int ReadLegacyProject(CMemStream& stream, CProjectData& project, const std::file
             ErrorMessage(SourceFile, __LINE__);
             return 0;
         }
-        CDataBlock block;
-        if (!blob.CopyToBlock(block) || !project.AppendPosition(std::move(block)))
+        CSharedBytes bytes;
+        if (!bytes.CopyFrom(blob.GetBuffer(), blob.GetLength()) || !project.AppendPosition(std::move(bytes)))
             return 0;
     }
     return 1;

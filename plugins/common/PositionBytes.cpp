@@ -1,27 +1,18 @@
 #include "plugins/common/PositionBytes.h"
 
-bool ReadPositionBytes(CMemStream& scratch, const void* data, int size, PositionHeader& header,
-                       PositionCommon* common, CMemStream* privateData)
+bool ReadPositionBytes(const void* data, int size, PositionHeader& header, PositionCommon* common,
+                       CByteReader* privateData)
 {
     if (data == nullptr || size < 0)
         return false;
-    scratch.LoadFromBytes(data, static_cast<std::size_t>(size));
-    return CPositionData::ReadPositionBlob(scratch, &header, common, privateData, nullptr) != 0;
-}
-
-bool ReadPositionBytes(const void* data, int size, PositionHeader& header, PositionCommon* common,
-                       CMemStream* privateData)
-{
-    CMemStream scratch;
-    return ReadPositionBytes(scratch, data, size, header, common, privateData);
+    const CByteReader blob(data, static_cast<std::size_t>(size));
+    return (common ? CPositionData::ReadPositionFields(blob, &header, *common, privateData)
+                   : CPositionData::ReadPositionBlob(blob, &header, nullptr, privateData, nullptr)) != 0;
 }
 
 bool CStoredPosition::Read(const void* data, int size)
 {
-    if (data == nullptr || size < 0)
-        return false;
-    m_blob.LoadFromBytes(data, static_cast<std::size_t>(size));
-    return CPositionData::ReadPositionFields(m_blob, &Header, Common, &PrivateData) != 0;
+    return ReadPositionBytes(data, size, Header, &Common, &PrivateData);
 }
 
 bool RefreshBytesOf(ExeArg a2, ExeArg a3, const void*& data, int& size)

@@ -2,20 +2,19 @@
 
 #include "core/host/PlugInInterface.h"
 #include "core/position/PositionData.h"
-#include "core/stream/MemStream.h"
+#include "core/stream/ByteReader.h"
 
-// Takes apart a blob that the host handed over as address and size. False for no bytes, a negative
-// size or a blob that does not read.
+// Takes apart a blob that the host handed over as address and size, reading the host's bytes where they lie
+// (it only ever reads them). The common fields come without the description lines, which are read past: a
+// plug-in builds them anew from its private data. The private data out is a reader over the private bytes
+// among the host's, valid for as long as those are. False for no bytes, a negative size or a blob that does
+// not read.
 bool ReadPositionBytes(const void* data, int size, PositionHeader& header, PositionCommon* common,
-                       CMemStream* privateData);
-// The same through a stream that the caller keeps, so that reading blob after blob takes its memory once.
-bool ReadPositionBytes(CMemStream& scratch, const void* data, int size, PositionHeader& header,
-                       PositionCommon* common, CMemStream* privateData);
+                       CByteReader* privateData);
 
 // A blob handed over as address and size, taken apart into records that are kept from blob to blob, so
 // that their memory is taken once: for a plug-in's rebuild (function 4), which asks nothing of the host
-// that could rebuild again while the parts are in use, and builds the description lines anew (the stored
-// ones are read past).
+// that could rebuild again while the parts are in use.
 class CStoredPosition {
 public:
     // As ReadPositionBytes with the header, the common fields and the private data.
@@ -23,10 +22,7 @@ public:
 
     PositionHeader Header;
     PositionCommon Common;
-    CMemStream PrivateData;
-
-private:
-    CMemStream m_blob;
+    CByteReader PrivateData;
 };
 
 // The in/out arguments of function 4: a2 addresses the place that holds the blob's address, a3 the place

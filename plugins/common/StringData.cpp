@@ -14,16 +14,16 @@ int EncodeStringData(CMemStream& stream, const std::string& text)
     return 1;
 }
 
-int DecodeStringData(CMemStream& stream, std::string* text)
+int DecodeStringData(CByteReader bytes, std::string* text)
 {
     if (text == nullptr)
         return 0;
-    stream.SeekToBegin();
+    bytes.SeekToBegin();
     int version = 0;
-    if (!stream.ReadInt(version) || version != kStringDataVersion)
+    if (!bytes.ReadInt(version) || version != kStringDataVersion)
         return 0;
     std::string read;
-    if (!stream.ReadString(read))
+    if (!bytes.ReadString(read))
         return 0;
     *text = std::move(read);
     return 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/stream/ByteReader.h"
+
 #include <string>
 
 class CMemStream;
@@ -9,6 +11,6 @@ class CMemStream;
 
 // Empties the stream and writes the text. Returns 1.
 int EncodeStringData(CMemStream& stream, const std::string& text);
-// Reads from the stream's start. 1 with the text; 0 without an output, for another version, or when the
-// bytes end before the text does.
-int DecodeStringData(CMemStream& stream, std::string* text);
+// Reads from the first byte. 1 with the text; 0 without an output, for another version, or when the bytes
+// end before the text does.
+int DecodeStringData(CByteReader bytes, std::string* text);

@@ -51,10 +51,8 @@ const ExeInterface* GeneratedPositions::Host() const
 
 bool GeneratedPositions::Append(const CMemStream& blob)
 {
-    CMemStream stream;
-    stream.LoadFromBytes(blob.GetBuffer(), blob.GetLength());
     PositionCommon common;
-    if (!CPositionData::ReadPositionBlob(stream, nullptr, &common, nullptr, nullptr))
+    if (!CPositionData::ReadPositionBlob(blob, nullptr, &common, nullptr, nullptr))
         return false;
     std::string number;
     if (!NumberPosition(m_counter, common, number))

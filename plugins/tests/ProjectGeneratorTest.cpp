@@ -52,10 +52,10 @@ struct ReadPosition {
 
 ReadPosition Read(const PositionEntry& entry)
 {
-    CMemStream blob;
-    blob.LoadFromBlock(entry.Data);
     ReadPosition read;
-    EXPECT_EQ(CPositionData::ReadPositionBlob(blob, &read.Header, &read.Common, &read.PrivateData, &read.Units), 1);
+    CByteReader privateData;
+    EXPECT_EQ(CPositionData::ReadPositionBlob(entry.Data, &read.Header, &read.Common, &privateData, &read.Units), 1);
+    read.PrivateData.LoadFromBytes(privateData.GetBuffer(), privateData.GetLength());
     return read;
 }
 

@@ -162,7 +162,9 @@ void RebuildList(benchmark::State& state)
     RunningProgram& program = Program();
     program.Open(program.ProjectFile(static_cast<int>(state.range(0)), ProjectMix::Plain));
     CPlavoraExeDoc& document = program.Document();
-    const CDataBlock position = document.ProjectData().GetPositions()[1].Data;
+    const CSharedBytes& second = document.ProjectData().GetPositions()[1].Data;
+    CDataBlock position;
+    position.SetData(second.GetData(), second.GetSize());
     for (auto _ : state) {
         if (state.range(1))
             document.ProjectData().AppendPosition(position);

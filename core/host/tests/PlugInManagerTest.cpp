@@ -62,10 +62,9 @@ struct ReadBlob {
 
 ReadBlob Read(const unsigned char* data, int size)
 {
-    CMemStream stream;
-    stream.LoadFromBytes(data, static_cast<std::size_t>(size));
     ReadBlob blob;
-    blob.result = CPositionData::ReadPositionBlob(stream, &blob.header, &blob.common, nullptr, nullptr);
+    blob.result = CPositionData::ReadPositionBlob(CByteReader(data, static_cast<std::size_t>(size)), &blob.header,
+                                                  &blob.common, nullptr, nullptr);
     return blob;
 }
 

@@ -58,10 +58,8 @@ protected:
         const PositionEntry* entry = of.Project.GetPosition(index);
         if (!entry)
             return "<none>";
-        CMemStream stream;
-        stream.LoadFromBlock(entry->Data);
         PositionCommon common;
-        if (!CPositionData::ReadPositionBlob(stream, nullptr, &common, nullptr, nullptr) || common.Lines.empty())
+        if (!CPositionData::ReadPositionBlob(entry->Data, nullptr, &common, nullptr, nullptr) || common.Lines.empty())
             return "<unreadable>";
         return common.Lines[0].Text;
     }

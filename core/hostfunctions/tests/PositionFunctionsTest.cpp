@@ -107,9 +107,9 @@ TEST_F(PositionFunctions, GetPositionHandsOutTheStoredBytes)
 
     EXPECT_EQ(Call(HostFunction::GetPosition, 1, ToExeArg(&address), ToExeArg(&size)), 0);
 
-    const CDataBlock& stored = document.Project.GetPositions()[1].Data;
+    const CSharedBytes& stored = document.Project.GetPositions()[1].Data;
     EXPECT_EQ(address, ToExeArg(stored.GetData()));
-    EXPECT_EQ(size, stored.GetSize());
+    EXPECT_EQ(static_cast<std::size_t>(size), stored.GetSize());
 }
 
 TEST_F(PositionFunctions, GetPositionPastTheEndOrWithoutOutputs)

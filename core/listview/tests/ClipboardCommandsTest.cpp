@@ -76,7 +76,7 @@ TEST_F(ClipboardCommandsTest, CopyPutsTheStoredBytesInTheirOrder)
     EXPECT_FALSE(commands.CanPaste());
     commands.OnEditCopy({0, 2});
     ASSERT_TRUE(commands.CanPaste());
-    const CDataBlock& first = document.Project.GetPosition(0)->Data;
+    const CSharedBytes& first = document.Project.GetPosition(0)->Data;
     const std::string firstBytes(reinterpret_cast<const char*>(first.GetData()), first.GetSize());
     EXPECT_EQ(clipboard.Content->substr(0, 12),
               std::string("\x01\x00\x00\x00\x02\x00\x00\x00", 8) + std::string(1, static_cast<char>(first.GetSize())) +

@@ -14,9 +14,8 @@ constexpr int TitleSumFlags = 0x62E;
 
 bool Read(const void* bytes, int size, PositionHeader& header, PositionCommon& common)
 {
-    CMemStream stream;
-    stream.LoadFromBytes(bytes, static_cast<std::size_t>(size));
-    return CPositionData::ReadPositionBlob(stream, &header, &common, nullptr, nullptr) != 0;
+    return CPositionData::ReadPositionBlob(CByteReader(bytes, static_cast<std::size_t>(size)), &header, &common,
+                                           nullptr, nullptr) != 0;
 }
 
 bool IsTitle(std::size_t index)
@@ -24,7 +23,7 @@ bool IsTitle(std::size_t index)
     const PositionEntry* entry = g_plugIns->Doc.ProjectData().GetPosition(index);
     PositionHeader header;
     PositionCommon common;
-    return entry && Read(entry->Data.GetData(), entry->Data.GetSize(), header, common) &&
+    return entry && CPositionData::ReadPositionBlob(entry->Data, &header, &common, nullptr, nullptr) &&
            (common.Flags & PositionFlags::Title);
 }
 
@@ -84,25 +83,26 @@ int Edit(ExeArg index, ExeArg bytes, ExeArg size, ExeArg)
     PositionCommon common;
     if (!Read(ExeArgPointer<const void>(bytes), ExeArgInt(size), header, common))
         return 1;
-    Record(header.PlugInTyp, PlugInFunction::EditPosition, index, ExeArgInt(size));
     BlobSpec spec;
     spec.PlugInTyp = header.PlugInTyp;
     spec.Kind = header.PlugInPositionID;
     spec.Flags = common.Flags;
     spec.Lines = {(common.Lines.empty() ? std::string() : common.Lines[0].Text) + " bearbeitet"};
     const CDataBlock edited = Blob(spec);
-    return HostExeInterface().CallExeFunction(0, 0, HostFunction::ReplacePosition, index, ToExeArg(edited.GetData()),
-                                              edited.GetSize(), 0);
+    const int replaced = HostExeInterface().CallExeFunction(0, 0, HostFunction::ReplacePosition, index,
+                                                            ToExeArg(edited.GetData()), edited.GetSize(), 0);
+    // The bytes handed over stay as they were until the call returns, also after the position was replaced.
+    if (!Read(ExeArgPointer<const void>(bytes), ExeArgInt(size), header, common))
+        return 1;
+    Record(header.PlugInTyp, PlugInFunction::EditPosition, index, ExeArgInt(size));
+    return replaced;
 }
 
 int Consent(ExeArg index, ExeArg, ExeArg, ExeArg)
 {
     PositionHeader header;
-    const PositionEntry* entry = g_plugIns->Doc.ProjectData().GetPosition(ExeArgIndex(index));
-    CMemStream stream;
-    if (entry)
-        stream.LoadFromBlock(entry->Data);
-    CPositionData::ReadPositionBlob(stream, &header, nullptr, nullptr, nullptr);
+    if (const PositionEntry* entry = g_plugIns->Doc.ProjectData().GetPosition(ExeArgIndex(index)))
+        CPositionData::ReadPositionBlob(entry->Data, &header, nullptr, nullptr, nullptr);
     Record(header.PlugInTyp, PlugInFunction::CanDeletePosition, index, 0);
     return g_plugIns->ConsentAnswer;
 }
@@ -195,7 +195,8 @@ std::string TextOf(const CProjectData& project, std::size_t index)
     const PositionEntry* entry = project.GetPosition(index);
     PositionHeader header;
     PositionCommon common;
-    if (entry == nullptr || !Read(entry->Data.GetData(), entry->Data.GetSize(), header, common) || common.Lines.empty())
+    if (entry == nullptr || !CPositionData::ReadPositionBlob(entry->Data, &header, &common, nullptr, nullptr) ||
+        common.Lines.empty())
         return {};
     return common.Lines[0].Text;
 }

@@ -146,7 +146,7 @@ TEST_F(PositionListCommandsTest, EditHandsThePositionToItsPlugIn)
     ASSERT_EQ(testPlugIns.Calls.size(), 1u);
     EXPECT_EQ(testPlugIns.Calls[0].FunctionNr, PlugInFunction::EditPosition);
     EXPECT_EQ(testPlugIns.Calls[0].A1, 1);
-    EXPECT_EQ(testPlugIns.Calls[0].A2, document.Project.GetPosition(0)->Data.GetSize());
+    EXPECT_EQ(static_cast<std::size_t>(testPlugIns.Calls[0].A2), document.Project.GetPosition(0)->Data.GetSize());
     EXPECT_EQ(testPlugIns.Calls[0].MarkedPositions, (std::vector<int>{1}));
     EXPECT_EQ(Texts(document.Project), (Strings{"0", "1 bearbeitet"}));
 

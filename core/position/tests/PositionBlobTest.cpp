@@ -25,11 +25,16 @@ CMemStream StreamOf(const Bytes& bytes)
     return stream;
 }
 
-int Read(const Bytes& blob, PositionHeader* header, PositionCommon* common, CMemStream* privateData = nullptr,
+// Reads the blob where it lies; the private data is copied out of it.
+int Read(const Bytes& blob, PositionHeader* header, PositionCommon* common, Bytes* privateData = nullptr,
          UnitDataArray* units = nullptr)
 {
-    CMemStream in = StreamOf(blob);
-    return CPositionData::ReadPositionBlob(in, header, common, privateData, units);
+    CByteReader privateBytes;
+    const int result = CPositionData::ReadPositionBlob(CByteReader(blob.data(), blob.size()), header, common,
+                                                       privateData ? &privateBytes : nullptr, units);
+    if (privateData)
+        privateData->assign(privateBytes.GetBuffer(), privateBytes.GetBuffer() + privateBytes.GetLength());
+    return result;
 }
 
 // A text line: no private data, no parts, one description line, no typed-in number.
@@ -162,15 +167,14 @@ TEST(PositionBlob, ReadsEveryFieldOfTheDocumentedLayout)
     common.U8(1).Str("5.1");
     PositionHeader header;
     PositionCommon c;
-    CMemStream privateData;
+    Bytes privateData;
     UnitDataArray units{Part("stale", 1.0)};
     ASSERT_EQ(1, Read(MakeBlob(1, 1, 1, CombinationPrivate, common), &header, &c, &privateData, &units));
 
     EXPECT_EQ(1, header.PlugInTyp);
     EXPECT_EQ(1, header.PlugInNr);
     EXPECT_EQ(1, header.PlugInPositionID);
-    EXPECT_EQ(CombinationPrivate, Contents(privateData));
-    EXPECT_EQ(0u, privateData.GetPosition());
+    EXPECT_EQ(CombinationPrivate, privateData);
     EXPECT_EQ(0xB1, c.Flags);
     EXPECT_EQ(1, c.Status);
     EXPECT_EQ(1, c.RangeStart);
@@ -304,6 +308,61 @@ TEST(PositionBlob, FieldsAloneAreReadPastTheLinesAndParts)
     EXPECT_EQ("5.1", c.ManualNr);
 }
 
+// What the list's pass reads: the number of lines and what the parts' prices are made of, no other texts.
+TEST(PositionBlob, SummaryCountsTheLinesAndKeepsWhatThePricesAreMadeOf)
+{
+    BlobBytes common = CombinationCommonBody();
+    common.U8(1).Str("5.1");
+    const Bytes blob = MakeBlob(1, 1, 1, CombinationPrivate, common);
+    PositionHeader header;
+    PositionCommon c;
+    std::size_t lineCount = 0;
+    UnitDataArray parts(3, Part("stale", 1.0));
+    ASSERT_EQ(1, CPositionData::ReadPositionSummary(CByteReader(blob.data(), blob.size()), &header, c, lineCount,
+                                                    &parts));
+    EXPECT_EQ(PositionKind::Kombination, header.PlugInPositionID);
+    EXPECT_EQ(2u, lineCount);
+    EXPECT_TRUE(c.Lines.empty());
+    EXPECT_EQ(3.0, c.Amount);
+    EXPECT_EQ("5.1", c.ManualNr);
+    ASSERT_EQ(2u, parts.size());
+    for (const UnitData& part : parts) {
+        EXPECT_EQ(2.0, part.Amount);
+        EXPECT_EQ("Gira", part.Producer);
+        EXPECT_EQ("A1", part.DiscountGroup);
+        EXPECT_EQ("", part.ArticleNr);
+        EXPECT_EQ("", part.EAN);
+        EXPECT_EQ("", part.Description);
+        EXPECT_EQ("", part.UnitText);
+    }
+    EXPECT_EQ(12.5, parts[0].ListPrice);
+    EXPECT_EQ(3.25, parts[1].ListPrice);
+    EXPECT_EQ(PositionFlags::UnitAsText, parts[1].Flags);
+
+    ASSERT_EQ(1, Read(MakeBlob(4, 1, 1, {}, TextLineCommon()), nullptr, &c));
+    ASSERT_EQ(1, CPositionData::ReadPositionSummary(CByteReader(blob.data(), blob.size()), nullptr, c, lineCount,
+                                                    nullptr));
+    EXPECT_TRUE(c.Lines.empty());
+}
+
+// A blob inside larger bytes, as a position among a file's: cut short, it is refused even though the bytes
+// after its end would complete it.
+TEST(PositionBlob, ABlobCutShortIsRefusedWhateverBytesFollow)
+{
+    BlobBytes common = CombinationCommonBody();
+    common.U8(1).Str("5.1");
+    const Bytes blob = MakeBlob(1, 1, 1, CombinationPrivate, common);
+    for (std::size_t size = 0; size < blob.size(); ++size) {
+        const CByteReader cut(blob.data(), size);
+        PositionCommon c;
+        UnitDataArray units;
+        std::size_t lineCount = 0;
+        EXPECT_EQ(0, CPositionData::ReadPositionBlob(cut, nullptr, &c, nullptr, &units)) << size;
+        EXPECT_EQ(0, CPositionData::ReadPositionFields(cut, nullptr, c)) << size;
+        EXPECT_EQ(0, CPositionData::ReadPositionSummary(cut, nullptr, c, lineCount, &units)) << size;
+    }
+}
+
 TEST(PositionBlob, TypedNumberTail)
 {
     struct Case {
@@ -339,11 +398,11 @@ TEST(PositionBlob, HeaderOnlyReadStopsAfterTheSizes)
     BlobBytes notACommonPart;
     notACommonPart.I32(7).I32(1);
     PositionHeader header;
-    CMemStream privateData;
+    Bytes privateData;
     EXPECT_EQ(1, Read(MakeBlob(2, 1, 2, {1, 2}, notACommonPart), &header, nullptr, &privateData));
     EXPECT_EQ(2, header.PlugInTyp);
     EXPECT_EQ(2, header.PlugInPositionID);
-    EXPECT_EQ((Bytes{1, 2}), Contents(privateData));
+    EXPECT_EQ((Bytes{1, 2}), privateData);
 }
 
 TEST(PositionBlob, PartsListStaysEmptyWithoutCommonOut)
@@ -414,14 +473,21 @@ TEST(PositionBlob, BlobsWhoseCountsOrSizesDoNotFitAreRefused)
         {"header cut short", cutHeader},
         {"no bytes", {}},
     };
-    // Parts that are not asked for are skipped, but must be as whole as parts that are read.
+    // Lines and parts that are not asked for, or not all their texts, are read past, but must be as whole as
+    // those that are read.
     for (const Case& c : cases) {
         PositionCommon common;
         UnitDataArray units;
-        CMemStream privateData;
+        Bytes privateData;
         EXPECT_EQ(0, Read(c.blob, nullptr, &common, &privateData, &units)) << c.name;
         EXPECT_EQ(0, Read(c.blob, nullptr, &common, &privateData, nullptr)) << c.name << ", parts skipped";
-        CMemStream in = StreamOf(c.blob);
+        const CByteReader in(c.blob.data(), c.blob.size());
         EXPECT_EQ(0, CPositionData::ReadPositionFields(in, nullptr, common)) << c.name << ", lines skipped";
+        std::size_t lineCount = 0;
+        EXPECT_EQ(0, CPositionData::ReadPositionSummary(in, nullptr, common, lineCount, &units)) << c.name
+                                                                                                 << ", summary";
+        EXPECT_TRUE(units.empty()) << c.name;
+        EXPECT_EQ(0, CPositionData::ReadPositionSummary(in, nullptr, common, lineCount, nullptr))
+            << c.name << ", summary without parts";
     }
 }

@@ -191,18 +191,18 @@ TEST_F(Renumbering, ForcedRenumberingHandsEveryPositionToItsPlugIn)
     Add(PricedBlob("F", nullptr, FailingType));
     Add(TextLineBlob("Hinweis"));
     Renumber();
-    const CDataBlock failingBytes = project.GetPosition(6)->Data;
-    const CDataBlock textLineBytes = project.GetPosition(7)->Data;
+    const CSharedBytes failingBytes = project.GetPosition(6)->Data;
+    const CSharedBytes textLineBytes = project.GetPosition(7)->Data;
     host.ClearCalls();
 
     Renumber(1);
     // Function 4 of the text lines is not registered; the failing plug-in answers 1.
     EXPECT_EQ((std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6}), RebuiltIndexes());
     for (std::size_t index : {6, 7}) {
-        const CDataBlock& before = index == 6 ? failingBytes : textLineBytes;
-        const CDataBlock& after = project.GetPosition(index)->Data;
+        const CSharedBytes& before = index == 6 ? failingBytes : textLineBytes;
+        const CSharedBytes& after = project.GetPosition(index)->Data;
         ASSERT_EQ(before.GetSize(), after.GetSize());
-        EXPECT_EQ(0, std::memcmp(before.GetData(), after.GetData(), static_cast<std::size_t>(after.GetSize())));
+        EXPECT_EQ(0, std::memcmp(before.GetData(), after.GetData(), after.GetSize()));
     }
 }
 
@@ -322,7 +322,7 @@ TEST_F(Renumbering, AnAnswerThatCannotBeTakenOverStopsTheWalkWithAReport)
     constexpr int BadType = 5;
     ExeRegistry().RegisterExeFunction(BadType, 1, PlugInFunction::RefreshPosition, &NegativeSizeRefresh);
     Add(PricedBlob("A", nullptr, BadType));
-    const CDataBlock before = project.GetPosition(0)->Data;
+    const CSharedBytes before = project.GetPosition(0)->Data;
 
     EXPECT_EQ(0, project.Renumber(1, host.Registry()));
     EXPECT_EQ(1u, messages.Shown().size());

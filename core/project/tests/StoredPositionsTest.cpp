@@ -1,5 +1,6 @@
-// Positions read from a project file stay in the file's bytes without a copy; the project keeps those bytes for
-// as long as any position lies in them.
+// Positions read from a project file share the file's bytes without a copy; the bytes stay for as long as any
+// position, of this project or of a copy of it, or anyone holding a position's bytes uses them. Under the
+// address sanitizer a read of bytes that went fails the test.
 #include "core/project/ProjectData.h"
 
 #include "core/project/tests/TestPlugIns.h"
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,114 +18,86 @@ namespace {
 using testplugins::PricedBlob;
 using testplugins::ReadPosition;
 
-// Project data whose positions A and B were read from the bytes of a file: three bytes of something else,
-// then each blob after its size.
-class StoredPositions : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        CMemStream file;
-        file.Write("hdr", 3);
-        for (const char* text : {"A", "B"}) {
-            const CDataBlock blob = PricedBlob(text);
-            file.WriteInt(blob.GetSize());
-            offsets.push_back(file.GetPosition());
-            sizes.push_back(blob.GetSize());
-            file.Write(blob.GetData(), static_cast<std::size_t>(blob.GetSize()));
-        }
-        fileBytes = file.GetBuffer();
-        project.KeepFileBytes(std::move(file), 2);
-        for (std::size_t i = 0; i < 2; ++i)
-            ASSERT_EQ(1, project.AppendFromFileBytes(offsets[i], sizes[i]));
-    }
-
-    std::string Texts(const CProjectData& data) const
-    {
-        std::string texts;
-        for (std::size_t i = 0; i < data.GetCount(); ++i)
-            texts += ReadPosition(data, i).Text;
-        return texts;
-    }
-
-    CProjectData project;
-    std::vector<std::size_t> offsets;
-    std::vector<int> sizes;
-    const unsigned char* fileBytes = nullptr;
-};
-
-TEST_F(StoredPositions, LieWhereTheFileHasThem)
+std::string Texts(const CProjectData& data)
 {
-    EXPECT_EQ("AB", Texts(project));
-    for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(fileBytes + offsets[i], project.GetPosition(i)->Data.GetData());
-        EXPECT_EQ(0, project.GetPosition(i)->Changed);
-    }
-    EXPECT_EQ(CProjectData::Appended, project.LastChange);
+    std::string texts;
+    for (std::size_t i = 0; i < data.GetCount(); ++i)
+        texts += ReadPosition(data, i).Text;
+    return texts;
 }
 
-TEST_F(StoredPositions, OnlyBlobsThatLieInTheFileBytesAreTaken)
-{
-    const std::size_t end = offsets[1] + static_cast<std::size_t>(sizes[1]);
-    for (const auto& [offset, size] : std::vector<std::pair<std::size_t, int>>{
-             {end, 1}, {offsets[1], sizes[1] + 1}, {end + 1, 0}, {offsets[0], -1}, {static_cast<std::size_t>(-1), 2}})
-        EXPECT_EQ(0, project.AppendFromFileBytes(offset, size)) << offset << " " << size;
-    EXPECT_EQ(2u, project.GetCount());
-}
-
-TEST_F(StoredPositions, ARebuiltPositionOfTheSameLengthTakesTheOldPlace)
-{
-    ASSERT_EQ(1, project.ReplacePositionAt(0, PricedBlob("X")));
-    EXPECT_EQ(fileBytes + offsets[0], project.GetPosition(0)->Data.GetData());
-    EXPECT_EQ(1, project.GetPosition(0)->Changed);
-    EXPECT_EQ("XB", Texts(project));
-
-    ASSERT_EQ(1, project.ReplacePositionAt(0, PricedBlob("longer")));
-    EXPECT_NE(fileBytes + offsets[0], project.GetPosition(0)->Data.GetData());
-    EXPECT_EQ("longerB", Texts(project));
-}
-
-// The file's bytes go with the last position that lies in them; a position still there reads as before
-// (under the address sanitizer, reading freed bytes fails the test).
-TEST_F(StoredPositions, TheFileBytesStayWhileAPositionLiesInThem)
-{
-    CProjectData reversed;
-    CMemStream file;
-    file.Write(fileBytes, offsets[1] + static_cast<std::size_t>(sizes[1]));
-    reversed.KeepFileBytes(std::move(file), 2);
-    ASSERT_EQ(1, reversed.AppendFromFileBytes(offsets[1], sizes[1]));
-    ASSERT_EQ(1, reversed.AppendFromFileBytes(offsets[0], sizes[0]));
-    ASSERT_EQ(1, reversed.RemovePositionAt(1));
-    EXPECT_EQ("B", Texts(reversed));
-
-    ASSERT_EQ(1, project.ReplacePositionAt(0, PricedBlob("longer")));
-    EXPECT_EQ("longerB", Texts(project));
-    ASSERT_EQ(1, project.InsertPositionAt(0, PricedBlob("C")));
-    ASSERT_EQ(1, project.RemovePositionAt(2));
-    EXPECT_EQ("Clonger", Texts(project));
-}
-
-TEST_F(StoredPositions, PositionsOfEarlierFileBytesKeepTheirBytesWhenOthersAreRead)
+// A project whose positions A, B and C lie in the bytes of a file, which nothing else holds: three bytes of
+// something else, then each blob after its size.
+std::unique_ptr<CProjectData> ProjectFromFileBytes()
 {
     CMemStream file;
-    const CDataBlock blob = PricedBlob("C");
-    file.WriteInt(blob.GetSize());
-    file.Write(blob.GetData(), static_cast<std::size_t>(blob.GetSize()));
-    project.KeepFileBytes(std::move(file), 1);
-    ASSERT_EQ(1, project.AppendFromFileBytes(4, blob.GetSize()));
-    EXPECT_EQ("ABC", Texts(project));
-    EXPECT_NE(fileBytes + offsets[0], project.GetPosition(0)->Data.GetData());
+    file.Write("hdr", 3);
+    std::vector<std::pair<std::size_t, std::size_t>> parts;
+    for (const char* text : {"A", "B", "C"}) {
+        const CDataBlock blob = PricedBlob(text);
+        file.WriteInt(blob.GetSize());
+        parts.emplace_back(file.GetPosition(), static_cast<std::size_t>(blob.GetSize()));
+        file.Write(blob.GetData(), static_cast<std::size_t>(blob.GetSize()));
+    }
+    const CSharedBytes bytes = file.ShareBytes();
+    auto project = std::make_unique<CProjectData>();
+    for (const auto& [offset, size] : parts) {
+        CSharedBytes position;
+        EXPECT_TRUE(bytes.GetPart(offset, size, position));
+        project->AppendPosition(std::move(position));
+    }
+    return project;
 }
 
-TEST_F(StoredPositions, CopiesOfTheProjectOwnTheirBytes)
+TEST(StoredPositions, StayAfterEveryOtherPositionOfTheFileWent)
 {
-    CProjectData copy = project;
+    const std::unique_ptr<CProjectData> project = ProjectFromFileBytes();
+    ASSERT_EQ("ABC", Texts(*project));
+    const unsigned char* placeOfB = project->GetPosition(1)->Data.GetData();
+    ASSERT_EQ(1, project->RemovePositionAt(0));
+    ASSERT_EQ(1, project->ReplacePositionAt(1, PricedBlob("longer")));
+    ASSERT_EQ(1, project->InsertPositionAt(0, PricedBlob("X")));
+    EXPECT_EQ("XBlonger", Texts(*project));
+    EXPECT_EQ(placeOfB, project->GetPosition(1)->Data.GetData()) << "B still lies in the file's bytes";
+}
+
+TEST(StoredPositions, ARebuiltPositionThatComesBackAsItWasKeepsItsPlaceInTheFile)
+{
+    const std::unique_ptr<CProjectData> project = ProjectFromFileBytes();
+    const CSharedBytes before = project->GetPosition(1)->Data;
+    ASSERT_EQ(1, project->ReplacePositionAt(1, PricedBlob("B")));
+    EXPECT_EQ(before.GetData(), project->GetPosition(1)->Data.GetData());
+    EXPECT_EQ(1, project->GetPosition(1)->Changed);
+    EXPECT_EQ(CProjectData::Replaced, project->LastChange);
+
+    // Other bytes of the same length are new bytes; whoever held the old ones still reads them.
+    ASSERT_EQ(1, project->ReplacePositionAt(1, PricedBlob("D")));
+    EXPECT_NE(before.GetData(), project->GetPosition(1)->Data.GetData());
+    EXPECT_EQ("ADC", Texts(*project));
+    CProjectData holder;
+    holder.AppendPosition(before);
+    EXPECT_EQ("B", Texts(holder));
+}
+
+TEST(StoredPositions, CopiesAndMovesOfTheProjectKeepThemAfterTheProjectWent)
+{
+    std::unique_ptr<CProjectData> project = ProjectFromFileBytes();
+    CProjectData copy = *project;
     CProjectData assigned;
     assigned.AppendPosition(PricedBlob("Z"));
-    assigned = project;
-    project.RemoveAllPositions();
-    EXPECT_EQ("AB", Texts(copy));
-    EXPECT_EQ("AB", Texts(assigned));
-    EXPECT_NE(fileBytes + offsets[0], copy.GetPosition(0)->Data.GetData());
+    assigned = *project;
+    CProjectData moved = std::move(*ProjectFromFileBytes());
+    project->RemoveAllPositions();
+    project.reset();
+    EXPECT_EQ("ABC", Texts(copy));
+    EXPECT_EQ("ABC", Texts(assigned));
+    EXPECT_EQ("ABC", Texts(moved));
+
+    // A change to a copy leaves the other copies as they were.
+    ASSERT_EQ(1, copy.ReplacePositionAt(0, PricedBlob("Y")));
+    ASSERT_EQ(1, copy.RemovePositionAt(2));
+    EXPECT_EQ("YB", Texts(copy));
+    EXPECT_EQ("ABC", Texts(assigned));
 }
 
 } // namespace

@@ -27,9 +27,8 @@ CDataBlock WriteBlob(int plugInTyp, int kind, int flags, int rangeStart, int ran
 
 bool ReadBlob(const void* bytes, int size, PositionHeader& header, PositionCommon& common)
 {
-    CMemStream stream;
-    stream.LoadFromBytes(bytes, static_cast<std::size_t>(size));
-    return CPositionData::ReadPositionBlob(stream, &header, &common, nullptr, nullptr) != 0;
+    return CPositionData::ReadPositionBlob(CByteReader(bytes, static_cast<std::size_t>(size)), &header, &common,
+                                           nullptr, nullptr) != 0;
 }
 
 // --- the host functions, as far as the plug-ins below use them ---
@@ -40,7 +39,7 @@ int HostGetPosition(ExeArg a1, ExeArg a2, ExeArg a3, ExeArg)
     if (entry == nullptr)
         return 2;
     *ExeArgPointer<ExeArg>(a2) = ToExeArg(entry->Data.GetData());
-    *ExeArgPointer<int>(a3) = entry->Data.GetSize();
+    *ExeArgPointer<int>(a3) = static_cast<int>(entry->Data.GetSize());
     return 0;
 }
 
@@ -200,7 +199,7 @@ ReadBack ReadPosition(const CProjectData& project, std::size_t index)
     const PositionEntry* entry = project.GetPosition(index);
     PositionHeader header;
     PositionCommon common;
-    if (entry == nullptr || !ReadBlob(entry->Data.GetData(), entry->Data.GetSize(), header, common))
+    if (entry == nullptr || !CPositionData::ReadPositionBlob(entry->Data, &header, &common, nullptr, nullptr))
         return read;
     read.PlugInTyp = header.PlugInTyp;
     read.Flags = common.Flags;

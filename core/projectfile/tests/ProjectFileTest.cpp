@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -33,8 +35,8 @@ void AppendBlob(CProjectData& project, const std::string& bytes)
 
 std::string BlobOf(const CProjectData& project, std::size_t index)
 {
-    const CDataBlock& data = project.GetPositions().at(index).Data;
-    return {reinterpret_cast<const char*>(data.GetData()), static_cast<std::size_t>(data.GetSize())};
+    const CSharedBytes& data = project.GetPositions().at(index).Data;
+    return {reinterpret_cast<const char*>(data.GetData()), data.GetSize()};
 }
 
 std::string Written(const CProjectData& project)
@@ -168,6 +170,31 @@ TEST(ProjectFileReadTest, RoundTripGivesTheSameFileAgain)
     CProjectData reopened;
     ASSERT_EQ(Read(first, reopened).result, 1);
     EXPECT_EQ(Written(reopened), first);
+}
+
+// The positions stay in the bytes of the file they were read from, without a copy; those bytes stay for as long
+// as any of them is in use, by a copy of the project or by whoever holds a position's bytes, also when the
+// project reads another file and goes. Under the address sanitizer a read of bytes that went fails the test.
+TEST(ProjectFileReadTest, PositionsOfAFileStayWhileInUseAfterTheProjectReadAnother)
+{
+    const std::string file = SampleFile().WithChecksum();
+    auto project = std::make_unique<CProjectData>();
+    ASSERT_EQ(Read(file, *project).result, 1);
+    EXPECT_EQ(project->GetPosition(0)->Data.GetData() + 10 + 4, project->GetPosition(1)->Data.GetData());
+    const CProjectData copy = *project;
+    const CSharedBytes held = project->GetPosition(1)->Data;
+    const CProjectData moved = std::move(*project);
+
+    ProjectFileBytes another;
+    another.Header().Texts("", "", "", "", "", "", "", "").Int(1).Int(1).Int(5).Raw("other");
+    ASSERT_EQ(Read(another.WithChecksum(), *project).result, 1);
+    EXPECT_EQ(BlobOf(*project, 0), "other");
+    project.reset();
+
+    EXPECT_EQ(BlobOf(copy, 0), std::string("first\0blob", 10));
+    EXPECT_EQ(BlobOf(moved, 1), "second");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(held.GetData()), held.GetSize()), "second");
+    EXPECT_EQ(Written(copy), file);
 }
 
 TEST(ProjectFileReadTest, ReadingEmptiesThePositionsAndRulesFirst)

@@ -76,37 +76,6 @@ TEST(DataBlock, MoveLeavesTheSourceEmpty)
     EXPECT_EQ(0, block.GetSize());
 }
 
-// A view over bytes on the stack: freeing them would fail the test under the address sanitizer.
-TEST(DataBlock, AViewFreesNothingAndItsCopiesOwnTheirBytes)
-{
-    unsigned char bytes[] = {'D', 'o', 's', 'e'};
-    CDataBlock view = CDataBlock::ViewOf(bytes, 4);
-    EXPECT_TRUE(view.IsView());
-    EXPECT_EQ(bytes, view.GetData());
-    EXPECT_EQ("Dose", Text(view));
-
-    CDataBlock copy(view);
-    CDataBlock assigned;
-    assigned = view;
-    for (const CDataBlock* owner : {&copy, &assigned}) {
-        EXPECT_FALSE(owner->IsView());
-        EXPECT_NE(bytes, owner->GetData());
-        EXPECT_EQ("Dose", Text(*owner));
-    }
-
-    CDataBlock moved(std::move(view));
-    EXPECT_TRUE(moved.IsView());
-    EXPECT_FALSE(view.IsView());
-    ASSERT_EQ(1, moved.Allocate(2));
-    EXPECT_FALSE(moved.IsView());
-    CDataBlock other = CDataBlock::ViewOf(bytes, 2);
-    other = CDataBlock();
-    EXPECT_EQ(0, other.GetSize());
-
-    EXPECT_FALSE(CDataBlock::ViewOf(nullptr, 3).IsView());
-    EXPECT_EQ(0, CDataBlock::ViewOf(bytes, 0).GetSize());
-}
-
 TEST(DataBlock, NullBytesWithACountAreRefused)
 {
     CDataBlock block;

@@ -75,7 +75,7 @@ Opened Open(const std::string& bytes, const std::string& tables = Tables)
 
 Bytes BlobOf(const CProjectData& project, std::size_t index)
 {
-    const CDataBlock& data = project.GetPositions().at(index).Data;
+    const CSharedBytes& data = project.GetPositions().at(index).Data;
     return Bytes(data.GetData(), data.GetData() + data.GetSize());
 }
 

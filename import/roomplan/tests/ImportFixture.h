@@ -28,7 +28,6 @@ protected:
     struct Stored {
         PositionHeader Header;
         PositionCommon Common;
-        CMemStream PrivateData;
     };
 
     // The position at the index as the project stores it.
@@ -39,9 +38,7 @@ protected:
         EXPECT_NE(nullptr, entry);
         if (!entry)
             return stored;
-        CMemStream blob;
-        blob.LoadFromBlock(entry->Data);
-        EXPECT_EQ(1, CPositionData::ReadPositionBlob(blob, &stored.Header, &stored.Common, &stored.PrivateData, nullptr));
+        EXPECT_EQ(1, CPositionData::ReadPositionBlob(entry->Data, &stored.Header, &stored.Common, nullptr, nullptr));
         return stored;
     }
 

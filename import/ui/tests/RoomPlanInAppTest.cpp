@@ -29,11 +29,10 @@ std::vector<Imported> ImportedPositions(CPlavoraExeDoc& document)
     std::vector<Imported> positions;
     const CProjectData& project = document.ProjectData();
     for (std::size_t i = 6; i < project.GetCount(); ++i) {
-        CMemStream blob;
-        blob.LoadFromBlock(project.GetPosition(i)->Data);
         Imported position;
-        CMemStream privateData;
-        EXPECT_EQ(1, CPositionData::ReadPositionBlob(blob, &position.Header, &position.Common, &privateData, nullptr));
+        CByteReader privateData;
+        EXPECT_EQ(1, CPositionData::ReadPositionBlob(project.GetPosition(i)->Data, &position.Header, &position.Common,
+                                                     &privateData, nullptr));
         if (position.Header.PlugInTyp == PlugInType::Combination && privateData.GetLength() > kGangsOffset)
             position.Gangs = privateData.GetBuffer()[kGangsOffset];
         positions.push_back(position);

@@ -50,7 +50,7 @@ public:
     CStoredPosition RebuildInput;
     CKombination Rebuilt{Katalog, Strings, Exe};
     // Stored combinations are read through the combination model; a test may put another reader in.
-    KombinationReader ReadKombination = [this](CMemStream& data) -> IKombinationRecord* {
+    KombinationReader ReadKombination = [this](CByteReader data) -> IKombinationRecord* {
         return Rebuilt.ReadEvaluated(data) ? &Rebuilt : nullptr;
     };
 

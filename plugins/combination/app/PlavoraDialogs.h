@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
+#include "core/stream/ByteReader.h"
 
-class CMemStream;
+#include <string>
 
 namespace combination {
 
@@ -17,8 +17,9 @@ inline constexpr int Einstellungen = 2; // the settings, never opened first
 struct MainDialogRequest {
     int InitialPage = MainDialogPage::Kombination;
     bool Editing = false;
-    // The stored position: the KombinationData of kinds 1 and 2, or the article number of a single part.
-    CMemStream* KombinationData = nullptr;
+    // The stored position: the KombinationData of kinds 1 and 2, read where it lies in the host's bytes, which
+    // stay for the call; or the article number of a single part.
+    const CByteReader* KombinationData = nullptr;
     std::string ArticleNr;
     double Amount = 0;
     int ManualNrFlag = 0;

@@ -40,7 +40,7 @@ int RunBulkDialog(void (IPlavoraDialogs::*run)())
 }
 
 // A combination or complete device taken anew from the catalogue through the combination model.
-bool RebuildKombination(CPlavoraApp& app, CMemStream& privateData, const PositionCommon& common, CMemStream& out)
+bool RebuildKombination(CPlavoraApp& app, CByteReader privateData, const PositionCommon& common, CMemStream& out)
 {
     if (!app.ReadKombination)
         return false;
@@ -50,7 +50,7 @@ bool RebuildKombination(CPlavoraApp& app, CMemStream& privateData, const Positio
 }
 
 // A single part taken anew from the catalogue: its article found by number, else by second key.
-bool RebuildCatalogPart(CPlavoraApp& app, CMemStream& privateData, const PositionCommon& common, CMemStream& out)
+bool RebuildCatalogPart(CPlavoraApp& app, CByteReader privateData, const PositionCommon& common, CMemStream& out)
 {
     std::string articleNr;
     if (!DecodeStringData(privateData, &articleNr))
@@ -88,7 +88,7 @@ int EditPosition(ExeArg index, ExeArg bytes, ExeArg size, ExeArg)
     app.Exe.Context.SetTarget(SaveMode::Replace, ExeArgInt(index));
     PositionHeader header;
     PositionCommon common;
-    CMemStream privateData;
+    CByteReader privateData;
     if (!ReadPositionBytes(ExeArgPointer<const void>(bytes), ExeArgInt(size), header, &common, &privateData) ||
         header.PlugInTyp != PlugInType::Combination)
         return ExeResult::Error;

@@ -32,7 +32,7 @@ bool CBulkChange::ChangePosition(const std::string& bytes, const KombinationEdit
 {
     PositionHeader header;
     PositionCommon common;
-    CMemStream privateData;
+    CByteReader privateData;
     if (!ReadPositionBytes(bytes.data(), static_cast<int>(bytes.size()), header, &common, &privateData))
         return false;
     if (header.PlugInTyp != PlugInType::Combination || header.PlugInNr != 1 ||

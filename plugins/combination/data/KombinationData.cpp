@@ -12,15 +12,15 @@ namespace {
 constexpr int kDataVersion = 1;
 constexpr std::size_t kMaxProperties = std::numeric_limits<std::uint8_t>::max();
 
-bool ReadSegment(CMemStream& stream, SegmentData& segment)
+bool ReadSegment(CByteReader& bytes, SegmentData& segment)
 {
     std::uint8_t count = 0;
-    if (!stream.ReadInt(segment.DeviceId) || !stream.ReadInt(segment.ExtrasMask) || !stream.ReadByte(count) ||
-        stream.Remaining() < std::size_t{count} * 4)
+    if (!bytes.ReadInt(segment.DeviceId) || !bytes.ReadInt(segment.ExtrasMask) || !bytes.ReadByte(count) ||
+        bytes.Remaining() < std::size_t{count} * 4)
         return false;
     segment.Properties.resize(count);
     for (std::int32_t& id : segment.Properties)
-        stream.ReadInt(id);
+        bytes.ReadInt(id);
     return true;
 }
 
@@ -58,21 +58,21 @@ bool WriteKombinationData(CMemStream& stream, const KombinationData& data)
     return true;
 }
 
-bool ReadKombinationData(CMemStream& stream, KombinationData& data)
+bool ReadKombinationData(CByteReader bytes, KombinationData& data)
 {
-    stream.SeekToBegin();
+    bytes.SeekToBegin();
     int version = 0;
     std::uint8_t kind = 0, horizontal = 0, gangs = 0;
     KombinationData read;
-    if (!stream.ReadInt(version) || version != kDataVersion || !stream.ReadByte(kind) ||
-        !stream.ReadByte(horizontal) || !stream.ReadInt(read.InsertProgramme) ||
-        !stream.ReadInt(read.FrameProgramme) || !stream.ReadByte(gangs) || !KombinationGangsFit(kind, gangs))
+    if (!bytes.ReadInt(version) || version != kDataVersion || !bytes.ReadByte(kind) ||
+        !bytes.ReadByte(horizontal) || !bytes.ReadInt(read.InsertProgramme) ||
+        !bytes.ReadInt(read.FrameProgramme) || !bytes.ReadByte(gangs) || !KombinationGangsFit(kind, gangs))
         return false;
     read.Kind = kind;
     read.Horizontal = horizontal != 0;
     read.Segments.resize(std::size_t{gangs} + 1);
     for (SegmentData& segment : read.Segments)
-        if (!ReadSegment(stream, segment))
+        if (!ReadSegment(bytes, segment))
             return false;
     data = std::move(read);
     return true;

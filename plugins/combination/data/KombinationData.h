@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/stream/ByteReader.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -36,8 +38,8 @@ bool KombinationGangsFit(int kind, int gangs);
 // Empties the stream and writes the data; false when the kind is unknown, the segments are not one per gang
 // plus the frame slot for a count the kind holds, or a segment holds more properties than one byte counts.
 bool WriteKombinationData(CMemStream& stream, const KombinationData& data);
-// Reads from the stream's start. False for another version or kind, a gang count that the kind's segments
-// cannot hold, or bytes that end early; the data is then left as it was.
-bool ReadKombinationData(CMemStream& stream, KombinationData& data);
+// Reads from the first byte. False for another version or kind, a gang count that the kind's segments cannot
+// hold, or bytes that end early; the data is then left as it was.
+bool ReadKombinationData(CByteReader bytes, KombinationData& data);
 
 } // namespace combination

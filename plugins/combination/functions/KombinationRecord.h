@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/position/UnitData.h"
+#include "core/stream/ByteReader.h"
 
 #include <functional>
 
@@ -24,6 +25,6 @@ public:
 
 // Reads stored KombinationData into a combination evaluated against the current catalogue, which the reader
 // keeps until its next read; null when the data is refused.
-using KombinationReader = std::function<IKombinationRecord*(CMemStream& privateData)>;
+using KombinationReader = std::function<IKombinationRecord*(CByteReader privateData)>;
 
 } // namespace combination

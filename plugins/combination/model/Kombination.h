@@ -81,9 +81,9 @@ public:
     bool WriteData(CMemStream& stream) const override;
     // False for another version or kind, a gang count that the kind's segments cannot hold, or bytes
     // that end early. The combination is then left as it was.
-    bool ReadData(CMemStream& stream);
+    bool ReadData(CByteReader bytes);
     // ReadData, then Evaluate.
-    bool ReadEvaluated(CMemStream& stream);
+    bool ReadEvaluated(CByteReader bytes);
 
     // The description lines, the merged single parts and the price (the parts' prices summed) of the
     // evaluated combination.
@@ -135,6 +135,6 @@ private:
 // A stored combination read into a new combination and evaluated against the current catalogue; null when
 // the data is refused.
 std::unique_ptr<CKombination> ReadEvaluatedKombination(const CKatalog& katalog, const platform::StringTable& strings,
-                                                       const CExeFunctions& exe, CMemStream& data);
+                                                       const CExeFunctions& exe, CByteReader data);
 
 } // namespace combination

@@ -14,10 +14,10 @@ bool CKombination::WriteData(CMemStream& stream) const
     return WriteKombinationData(stream, data);
 }
 
-bool CKombination::ReadData(CMemStream& stream)
+bool CKombination::ReadData(CByteReader bytes)
 {
     KombinationData data;
-    if (!ReadKombinationData(stream, data))
+    if (!ReadKombinationData(bytes, data))
         return false;
     m_type = data.Kind;
     m_orientation = data.Horizontal ? Horizontal : Vertical;
@@ -32,16 +32,16 @@ bool CKombination::ReadData(CMemStream& stream)
     return true;
 }
 
-bool CKombination::ReadEvaluated(CMemStream& stream)
+bool CKombination::ReadEvaluated(CByteReader bytes)
 {
-    if (!ReadData(stream))
+    if (!ReadData(bytes))
         return false;
     Evaluate();
     return true;
 }
 
 std::unique_ptr<CKombination> ReadEvaluatedKombination(const CKatalog& katalog, const platform::StringTable& strings,
-                                                       const CExeFunctions& exe, CMemStream& data)
+                                                       const CExeFunctions& exe, CByteReader data)
 {
     auto kombination = std::make_unique<CKombination>(katalog, strings, exe);
     return kombination->ReadEvaluated(data) ? std::move(kombination) : nullptr;

@@ -35,9 +35,8 @@ CKombinationPageController::CKombinationPageController(const PageContext& contex
 {
 }
 
-bool CKombinationPageController::Load(CMemStream& data, double amount, int manualNrFlag, const std::string& manualNr)
+bool CKombinationPageController::Load(CByteReader data, double amount, int manualNrFlag, const std::string& manualNr)
 {
-    data.SeekToBegin();
     if (!m_kombination.ReadData(data))
         return false;
     m_editing = true;

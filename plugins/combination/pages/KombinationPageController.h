@@ -23,7 +23,7 @@ public:
 
     // A stored position to edit, before Start: its combination data, amount and typed-in number. False,
     // and nothing changed, when the data is refused.
-    bool Load(CMemStream& data, double amount, int manualNrFlag, const std::string& manualNr);
+    bool Load(CByteReader data, double amount, int manualNrFlag, const std::string& manualNr);
     bool IsEditing() const { return m_editing; }
 
     // Fills the controls when the page opens.

@@ -232,7 +232,7 @@ QLayout* CDlgSubKombination::MakeButtons()
     return row;
 }
 
-bool CDlgSubKombination::Load(CMemStream& data, double amount, int manualNrFlag, const std::string& manualNr)
+bool CDlgSubKombination::Load(CByteReader data, double amount, int manualNrFlag, const std::string& manualNr)
 {
     return m_controller.Load(data, amount, manualNrFlag, manualNr);
 }

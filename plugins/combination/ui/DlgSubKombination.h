@@ -38,7 +38,7 @@ public:
                        CloseHandler close, QWidget* parent = nullptr);
 
     // A stored position to edit, before Start; false when its data is refused.
-    bool Load(CMemStream& data, double amount, int manualNrFlag, const std::string& manualNr);
+    bool Load(CByteReader data, double amount, int manualNrFlag, const std::string& manualNr);
     // Fills the controls and starts the hint's timer.
     void Start();
     CKombinationPageController& Controller() { return m_controller; }

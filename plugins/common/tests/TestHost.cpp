@@ -212,11 +212,10 @@ bool CTestHost::Renumber(bool force)
     OutlineCounter counter;
     bool changed = m_deleted;
     for (std::size_t i = 0; i < Positions.size(); ++i) {
-        CMemStream stream;
-        stream.LoadFromBytes(Positions[i].Bytes.data(), Positions[i].Bytes.size());
         PositionHeader header;
         PositionCommon common;
-        if (!CPositionData::ReadPositionBlob(stream, &header, &common, nullptr, nullptr))
+        const CByteReader blob(Positions[i].Bytes.data(), Positions[i].Bytes.size());
+        if (!CPositionData::ReadPositionBlob(blob, &header, &common, nullptr, nullptr))
             return false;
         const bool numbered = (common.Flags & PositionFlags::NoNumber) == 0;
         std::string number;

@@ -18,16 +18,16 @@ void WriteFreiePositionData(CMemStream& stream, const FreiePositionData& record)
     stream.WriteByte(record.Orderable ? 1 : 0);
 }
 
-bool ReadFreiePositionData(CMemStream& stream, FreiePositionData& record)
+bool ReadFreiePositionData(CByteReader bytes, FreiePositionData& record)
 {
-    stream.SeekToBegin();
+    bytes.SeekToBegin();
     int version = 0;
-    if (!stream.ReadInt(version) || version != kFreiePositionDataVersion)
+    if (!bytes.ReadInt(version) || version != kFreiePositionDataVersion)
         return false;
     FreiePositionData read = record;
     std::uint8_t orderable = 0;
-    if (!stream.ReadString(read.Unit) || !stream.ReadString(read.ArticleNr) || !stream.ReadString(read.Description) ||
-        !stream.ReadDouble(read.Price) || !stream.ReadInt(read.Extra) || !stream.ReadByte(orderable))
+    if (!bytes.ReadString(read.Unit) || !bytes.ReadString(read.ArticleNr) || !bytes.ReadString(read.Description) ||
+        !bytes.ReadDouble(read.Price) || !bytes.ReadInt(read.Extra) || !bytes.ReadByte(orderable))
         return false;
     read.Orderable = orderable != 0;
     record = std::move(read);

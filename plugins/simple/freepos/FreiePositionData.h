@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/stream/ByteReader.h"
+
 #include <string>
 
 class CMemStream;
@@ -22,6 +24,6 @@ struct FreiePositionData {
 
 // Empties the stream and writes the private data.
 void WriteFreiePositionData(CMemStream& stream, const FreiePositionData& record);
-// Reads from the stream's start into the private-data fields of the record. False for another version or
+// Reads from the first byte into the private-data fields of the record. False for another version or
 // bytes that end early; the record is then left as it was.
-bool ReadFreiePositionData(CMemStream& stream, FreiePositionData& record);
+bool ReadFreiePositionData(CByteReader bytes, FreiePositionData& record);

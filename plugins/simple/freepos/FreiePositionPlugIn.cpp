@@ -21,7 +21,7 @@ bool ReadStoredPosition(const void* bytes, int size, FreiePositionData& record)
 {
     PositionHeader header;
     PositionCommon common;
-    CMemStream privateData;
+    CByteReader privateData;
     if (!ReadPositionBytes(bytes, size, header, &common, &privateData) ||
         header.PlugInTyp != PlugInType::FreePosition || header.PlugInPositionID != PositionKind::Single ||
         !ReadFreiePositionData(privateData, record))

@@ -18,7 +18,7 @@ CExeFunctions& Exe() { return CTextzeilePlugIn::Instance().Exe; }
 bool ReadStoredText(const void* bytes, int size, std::string& text)
 {
     PositionHeader header;
-    CMemStream privateData;
+    CByteReader privateData;
     return ReadPositionBytes(bytes, size, header, nullptr, &privateData) &&
            header.PlugInTyp == PlugInType::TextLine && header.PlugInPositionID == PositionKind::Single &&
            DecodeStringData(privateData, &text);

@@ -125,7 +125,7 @@ int CExeFunctions::GetPositionKind(int index, int& kind) const
                                       index, ToExeArg(&data), ToExeArg(&size), 0) != ExeResult::Done)
         return -1;
     PositionHeader header;
-    if (!ReadPositionBytes(m_positionBytes, ExeArgPointer<const void>(data), size, header, nullptr, nullptr))
+    if (!ReadPositionBytes(ExeArgPointer<const void>(data), size, header, nullptr, nullptr))
         return -1;
     if (header.PlugInTyp != PlugInType::Title || header.PlugInNr != 1)
         return 1;

@@ -47,8 +47,6 @@ private:
 
     const platform::StringTable& m_strings;
     CMemStream m_privateData;
-    // The bytes of the position whose kind is asked last; a title sum walks back over many.
-    mutable CMemStream m_positionBytes;
 };
 
 } // namespace title

@@ -14,17 +14,17 @@ void WriteTitelData(CMemStream& stream, const std::string& text, int level)
     stream.WriteInt(level);
 }
 
-bool ReadTitelData(CMemStream& stream, std::string& text, int& level)
+bool ReadTitelData(CByteReader bytes, std::string& text, int& level)
 {
-    stream.SeekToBegin();
+    bytes.SeekToBegin();
     int version = 0;
-    if (!stream.ReadInt(version) || static_cast<unsigned>(version) > kTitelDataVersion)
+    if (!bytes.ReadInt(version) || static_cast<unsigned>(version) > kTitelDataVersion)
         return false;
     std::string readText;
     int readLevel = 0;
-    if (!stream.ReadString(readText))
+    if (!bytes.ReadString(readText))
         return false;
-    if (version == kTitelDataVersion && !stream.ReadInt(readLevel))
+    if (version == kTitelDataVersion && !bytes.ReadInt(readLevel))
         return false;
     text = std::move(readText);
     level = readLevel;

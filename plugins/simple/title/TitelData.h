@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/stream/ByteReader.h"
+
 #include <string>
 
 class CMemStream;
@@ -9,6 +11,6 @@ class CMemStream;
 
 // Empties the stream and writes version 2.
 void WriteTitelData(CMemStream& stream, const std::string& text, int level);
-// Reads from the stream's start; the level of a version 0 or 1 title is 0. False for another version
+// Reads from the first byte; the level of a version 0 or 1 title is 0. False for another version
 // (read as unsigned: 3 and more) or bytes that end early; the outputs are then left as they were.
-bool ReadTitelData(CMemStream& stream, std::string& text, int& level);
+bool ReadTitelData(CByteReader bytes, std::string& text, int& level);

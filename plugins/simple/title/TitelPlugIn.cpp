@@ -109,7 +109,7 @@ int EditPosition(ExeArg index, ExeArg bytes, ExeArg size, ExeArg)
 
     PositionHeader header;
     PositionCommon common;
-    CMemStream privateData;
+    CByteReader privateData;
     if (!ReadPositionBytes(ExeArgPointer<const void>(bytes), ExeArgInt(size), header, &common, &privateData) ||
         header.PlugInTyp != PlugInType::Title)
         return ExeResult::Error;
@@ -142,7 +142,7 @@ int RefreshPosition(ExeArg index, ExeArg bytesPlace, ExeArg sizePlace, ExeArg)
                                   [](const void* bytes, int size, CMemStream& out) {
                                       PositionHeader header;
                                       PositionCommon common;
-                                      CMemStream privateData;
+                                      CByteReader privateData;
                                       if (!ReadPositionBytes(bytes, size, header, &common, &privateData) ||
                                           header.PlugInTyp != PlugInType::Title)
                                           return false;

@@ -23,9 +23,9 @@ namespace {
 
 using namespace combination;
 
-std::string BytesOf(const CDataBlock& block)
+std::string BytesOf(const CSharedBytes& bytes)
 {
-    return std::string(reinterpret_cast<const char*>(block.GetData()), static_cast<std::size_t>(block.GetSize()));
+    return std::string(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetSize());
 }
 
 // The combination page as a test plays it: it loads the position being edited, lets the test set it up and
@@ -180,11 +180,11 @@ TEST_F(KombinationProjectTest, SavedRebuiltAndReopenedUnchanged)
     // Status of each position as the list shows it: ok, changed or incomplete, error.
     std::vector<int> statuses;
     for (std::size_t i = 0; i < document.Project.GetCount(); ++i) {
-        CMemStream stream;
-        stream.LoadFromBlock(document.Project.GetPosition(i)->Data);
         PositionHeader header;
         PositionCommon common;
-        ASSERT_EQ(CPositionData::ReadPositionBlob(stream, &header, &common, nullptr, nullptr), 1);
+        ASSERT_EQ(CPositionData::ReadPositionBlob(document.Project.GetPosition(i)->Data, &header, &common, nullptr,
+                                                  nullptr),
+                  1);
         statuses.push_back(common.Status);
     }
     EXPECT_EQ(statuses, (std::vector<int>{1, 1, 1, 4, 2, 2}));

@@ -104,7 +104,7 @@ struct SavedPosition {
 inline SavedPosition ReadSaved(const std::string& bytes)
 {
     SavedPosition saved;
-    CMemStream privateData;
+    CByteReader privateData;
     EXPECT_TRUE(ReadPositionBytes(bytes.data(), static_cast<int>(bytes.size()), saved.Header, &saved.Common,
                                   &privateData));
     saved.Data = StoredKombination::Read(

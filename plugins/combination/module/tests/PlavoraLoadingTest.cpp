@@ -26,9 +26,9 @@ SinglePartArticle DemoSocket(const std::string& ean)
             "SCHUKO-Steckdose mit Klappdeckel, reinwei\xDF (IP44 nur mit Dichtung)", "11", 11.9};
 }
 
-std::string BytesOf(const CDataBlock& block)
+std::string BytesOf(const CSharedBytes& bytes)
 {
-    return std::string(reinterpret_cast<const char*>(block.GetData()), static_cast<std::size_t>(block.GetSize()));
+    return std::string(reinterpret_cast<const char*>(bytes.GetData()), bytes.GetSize());
 }
 
 class PlavoraLoadingTest : public ::testing::Test {

@@ -57,7 +57,6 @@ protected:
         PositionHeader Header;
         PositionCommon Common;
         UnitDataArray Units;
-        CMemStream PrivateData;
     };
     SavedPosition ReadSaved(std::size_t index)
     {
@@ -66,9 +65,7 @@ protected:
         const std::string& blob = host.Positions.at(index).Bytes;
         bytes.Write(blob.data(), blob.size());
         bytes.SeekToBegin();
-        EXPECT_EQ(CPositionData::ReadPositionBlob(bytes, &saved.Header, &saved.Common, &saved.PrivateData,
-                                                  &saved.Units),
-                  1);
+        EXPECT_EQ(CPositionData::ReadPositionBlob(bytes, &saved.Header, &saved.Common, nullptr, &saved.Units), 1);
         return saved;
     }
 

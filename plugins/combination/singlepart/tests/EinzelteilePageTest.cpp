@@ -90,9 +90,8 @@ protected:
         bytes.SeekToBegin();
         PositionHeader header;
         PositionCommon common;
-        CMemStream privateData;
+        CByteReader privateData;
         EXPECT_EQ(CPositionData::ReadPositionBlob(bytes, &header, &common, &privateData, nullptr), 1);
-        privateData.SeekToBegin();
         int version = 0;
         std::string number;
         privateData.ReadInt(version);

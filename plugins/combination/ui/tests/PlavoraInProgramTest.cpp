@@ -57,9 +57,8 @@ protected:
         stream.SeekToBegin();
         PositionHeader header;
         PositionCommon common;
-        CMemStream privateData;
         UnitDataArray units;
-        EXPECT_EQ(CPositionData::ReadPositionBlob(stream, &header, &common, &privateData, &units), 1);
+        EXPECT_EQ(CPositionData::ReadPositionBlob(stream, &header, &common, nullptr, &units), 1);
         Strings parts;
         for (const UnitData& unit : units)
             parts.push_back(unit.ArticleNr + " x" + std::to_string(static_cast<int>(unit.Amount)));

@@ -43,10 +43,9 @@ struct LoadedPlugIn {
 
 PositionCommon CommonOf(const std::string& bytes, PositionHeader& header)
 {
-    CMemStream stream;
-    stream.LoadFromBytes(bytes.data(), bytes.size());
     PositionCommon common;
-    EXPECT_TRUE(CPositionData::ReadPositionBlob(stream, &header, &common, nullptr, nullptr));
+    EXPECT_TRUE(CPositionData::ReadPositionBlob(CByteReader(bytes.data(), bytes.size()), &header, &common, nullptr,
+                                                nullptr));
     return common;
 }
 

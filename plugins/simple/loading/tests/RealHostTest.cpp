@@ -179,8 +179,8 @@ TEST_F(RealHostTest, ProjectWithEveryKindIsSavedAndReopenedUnchanged)
 
     ASSERT_EQ(reopened.Project.GetCount(), document.Project.GetCount());
     for (std::size_t i = 0; i < document.Project.GetCount(); ++i) {
-        const CDataBlock& before = document.Project.GetPosition(i)->Data;
-        const CDataBlock& after = reopened.Project.GetPosition(i)->Data;
+        const CSharedBytes& before = document.Project.GetPosition(i)->Data;
+        const CSharedBytes& after = reopened.Project.GetPosition(i)->Data;
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(after.GetData()), after.GetSize()),
                   std::string(reinterpret_cast<const char*>(before.GetData()), before.GetSize()))
             << i;
