@@ -47,7 +47,7 @@ private:
 };
 
 // Like the model's reader, it keeps the record it read until the next read.
-IKombinationRecord* ReadStoredKombination(CMemStream& privateData)
+IKombinationRecord* ReadStoredKombination(CByteReader privateData)
 {
     static StoredKombinationRecord read{""};
     std::string data(reinterpret_cast<const char*>(privateData.GetBuffer()), privateData.GetLength());
