@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program folder alone (no tests) and starts the main program on it.
+# Installs what the program's build needs, builds the program folder alone (no tests) and starts the main
+# program on it.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer, runs every test.
+# Installs what is missing for the program and its tests, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer, runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-deps.sh scripts/packages.txt scripts/test-packages.txt
 build=build/test
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLAVORA_SANITIZE=ON -DPLAVORA_TESTS=ON
 cmake --build "$build" -j"$(nproc)"

@@ -17,65 +17,47 @@ function(plavora_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# Without PLAVORA_TESTS the tests and benchmarks are still defined, so that folders can name them in their
-# dependencies, but the build leaves them out (the fuzz targets are not added at all).
-function(plavora_add_check_executable name)
+# The tests, benchmarks and their helpers exist only with PLAVORA_TESTS, so that the program's build needs none
+# of the packages they use. A folder's tests/ subfolder holds the helpers and is added through this function.
+function(plavora_add_test_folder)
   if(PLAVORA_TESTS)
-    add_executable(${name} ${ARGN})
-  else()
-    add_executable(${name} EXCLUDE_FROM_ALL ${ARGN})
+    add_subdirectory(tests)
   endif()
 endfunction()
 
-# Leaves the targets of a folder and its subfolders out of the build when they serve only the tests: those of
-# a tests/ folder and those whose every source lies in one.
-function(plavora_leave_out_test_support dir)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  foreach(target IN LISTS targets)
-    get_target_property(type ${target} TYPE)
-    if(type STREQUAL "INTERFACE_LIBRARY")
-      continue()
-    endif()
-    get_target_property(sources ${target} SOURCES)
-    set(test_only ON)
-    if(NOT dir MATCHES "/tests(/|$)")
-      foreach(source IN LISTS sources)
-        if(NOT source MATCHES "(^|/)tests/")
-          set(test_only OFF)
-        endif()
-      endforeach()
-    endif()
-    if(test_only AND sources)
-      set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
-    endif()
-  endforeach()
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(subdir IN LISTS subdirs)
-    plavora_leave_out_test_support(${subdir})
-  endforeach()
-endfunction()
-
-# A GoogleTest executable registered as one CTest test.
+# A GoogleTest executable registered as one CTest test, built after the targets named in DEPENDS.
 # Tests find the program folder and their data through compile definitions.
 function(plavora_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  plavora_add_check_executable(${name} ${ARG_SOURCES})
+  if(NOT PLAVORA_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE
     PLAVORA_PROGRAM_DIR="${PLAVORA_PROGRAM_DIR}"
     PLAVORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PLAVORA_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  if(ARG_DEPENDS)
+    add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()
 
-# A Google Benchmark executable; built with the tests, run by hand.
+# A Google Benchmark executable, built after the targets named in DEPENDS; built with the tests, run by hand.
 function(plavora_benchmark name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  plavora_add_check_executable(${name} ${ARG_SOURCES})
+  if(NOT PLAVORA_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  if(ARG_DEPENDS)
+    add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
 endfunction()
 
 # A position plug-in: a module in the program folder's PlugIns/ that exports only the plug-in protocol.
@@ -104,7 +86,8 @@ function(plavora_program name)
     BUILD_RPATH "$ORIGIN" INSTALL_RPATH "$ORIGIN")
 endfunction()
 
-# Adds every direct subfolder that has a CMakeLists.txt (except tests/, which the folder adds itself).
+# Adds every direct subfolder that has a CMakeLists.txt (except tests/, which the folder adds through
+# plavora_add_test_folder).
 function(plavora_add_all_subdirectories)
   file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
   list(SORT children)

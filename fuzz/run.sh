@@ -25,7 +25,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   mapfile -t targets < <(sed -n 's/^plavora_fuzz_target(\([a-z0-9_]*\).*/\1/p' fuzz/*/CMakeLists.txt)
 fi
 
-scripts/install-deps.sh scripts/packages.txt fuzz/packages.txt
+scripts/install-deps.sh scripts/packages.txt scripts/test-packages.txt fuzz/packages.txt
 build=build/fuzz
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLAVORA_FUZZ=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null

@@ -1,6 +1,7 @@
 #include "platform/ColumnWidths.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform {
 
@@ -8,9 +9,14 @@ std::vector<int> ColumnPixelWidths(const std::vector<int>& percentages, int clie
 {
     std::vector<int> widths;
     widths.reserve(percentages.size());
-    for (const int percentage : percentages)
-        widths.push_back(rule == PercentOfWidth::TimesHundredth ? static_cast<int>(percentage * (clientWidth * 0.01))
-                                                                 : percentage * clientWidth / 100);
+    for (const int stored : percentages) {
+        // The shares come from a settings file that may hold anything: no column is narrower than nothing or
+        // wider than the list, so the width stays within the int range.
+        const int percentage = std::clamp(stored, 0, 100);
+        widths.push_back(rule == PercentOfWidth::TimesHundredth
+                             ? static_cast<int>(percentage * (clientWidth * 0.01))
+                             : static_cast<int>(std::int64_t{percentage} * clientWidth / 100));
+    }
     return widths;
 }
 

@@ -13,7 +13,8 @@ namespace platform {
 // by 100.
 enum class PercentOfWidth { TimesHundredth, ProductByHundred };
 
-// The pixel width of each column from its share in percent of the list's client width.
+// The pixel width of each column from its share in percent of the list's client width; a share below 0 counts
+// as 0, one above 100 as 100.
 PLATFORM_API std::vector<int> ColumnPixelWidths(const std::vector<int>& percentages, int clientWidth,
                                                 PercentOfWidth rule = PercentOfWidth::TimesHundredth);
 

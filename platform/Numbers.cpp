@@ -127,13 +127,18 @@ double OutOfRangeValue(std::string_view mantissaAndExponent, bool negative)
 
 } // namespace
 
+int FixedDecimals(int decimals)
+{
+    return std::clamp(decimals, 0, kMaxExactDecimals);
+}
+
 std::string FormatFixed(double value, int decimals)
 {
     if (std::isnan(value))
         return "nan";
     if (std::isinf(value))
         return value < 0 ? "-inf" : "inf";
-    decimals = std::clamp(decimals, 0, kMaxExactDecimals);
+    decimals = FixedDecimals(decimals);
 
     const double magnitude = std::fabs(value);
     const int exactDecimals = ExactDecimals(magnitude);

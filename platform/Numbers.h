@@ -15,6 +15,8 @@ namespace platform {
 // "-0.00" never appears. Negative decimals count as 0, more than 1074 (the most any double has) as 1074;
 // infinities and NaN give "inf", "-inf" and "nan".
 PLATFORM_API std::string FormatFixed(double value, int decimals);
+// The decimals FormatFixed writes for a finite value when asked for the given count: 0 to 1074.
+PLATFORM_API int FixedDecimals(int decimals);
 // A double as the dialogs' edit fields show it, as "%.15g" printed it on Windows: at most 15 significant digits,
 // rounded like FormatFixed, without trailing zeros ("2", "1.1", "0.0001"); beyond that range with an exponent of
 // three digits ("1e-005", "1.5e+020"). "-0" never appears; infinities and NaN as in FormatFixed.

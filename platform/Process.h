@@ -3,6 +3,7 @@
 #include "platform/Export.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,27 @@ namespace platform {
 // False when it could not be started.
 PLATFORM_API bool StartProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                                const std::filesystem::path& workingFolder);
-// Opens a document or folder with the desktop's handler; false when that fails.
+// Opens a document or folder with the desktop's handler, or with the one installed in its place; false when that
+// fails.
 PLATFORM_API bool OpenDocument(const std::filesystem::path& document);
+
+using DocumentHandler = std::function<bool(const std::filesystem::path&)>;
+// Installs a handler for OpenDocument and returns the previous one; an empty handler restores the desktop's.
+PLATFORM_API DocumentHandler SetDocumentHandler(DocumentHandler handler);
+
+// For tests: installed while it lives; records every document asked to open, opens none and answers true.
+class PLATFORM_API ScriptedDocuments {
+public:
+    ScriptedDocuments();
+    ~ScriptedDocuments();
+    ScriptedDocuments(const ScriptedDocuments&) = delete;
+    ScriptedDocuments& operator=(const ScriptedDocuments&) = delete;
+
+    const std::vector<std::filesystem::path>& Opened() const { return m_opened; }
+
+private:
+    DocumentHandler m_previous;
+    std::vector<std::filesystem::path> m_opened;
+};
 
 } // namespace platform

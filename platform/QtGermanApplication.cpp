@@ -1,5 +1,6 @@
 #include "platform/QtGermanApplication.h"
 
+#include "platform/QtDialogTitles.h"
 #include "platform/QtFileDialogColumns.h"
 #include "platform/QtTranslations.h"
 
@@ -55,6 +56,7 @@ std::unique_ptr<QApplication> MakeGermanApplication(int& argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     LoadGermanQtTranslations();
     FitFileDialogColumnsToContents(*application);
+    FitDialogsToTheirTitles(*application);
     return application;
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of the given lists (default: scripts/packages.txt) that are not there yet.
+# Installs the Debian packages of the given lists that are not there yet; without arguments those of the
+# program's build (scripts/packages.txt).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -eq 0 ] && set -- "$here/packages.txt"

@@ -3,6 +3,7 @@
 #include "app/editionui/EditionPictures.h"
 #include "app/listview/NewPositionMenu.h"
 #include "app/listview/PositionListModel.h"
+#include "app/listview/PositionSelectionModel.h"
 #include "app/listview/StatusPictures.h"
 #include "core/colors/ColorScheme.h"
 #include "core/document/PlavoraExeDoc.h"
@@ -22,6 +23,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QItemSelection>
 #include <QLabel>
@@ -31,8 +33,6 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
@@ -117,17 +117,28 @@ void CPlavoraExeView::CreateControls()
     m_list = MakeColorListView(scheme, ControlName("List", 1035), this);
     m_model = new CPositionListModel(PositionListColumns(), MakeStatusPictures(), m_list);
     m_list->setModel(m_model);
+    QItemSelectionModel* plainSelection = m_list->selectionModel();
+    m_list->setSelectionModel(new CPositionSelectionModel(*m_model, m_list));
+    delete plainSelection;
+    // The header shows nothing of the selection; sharing it, the header would ask after every change whether
+    // each of its columns is selected in every row.
+    m_list->header()->setSelectionModel(new QItemSelectionModel(m_model, m_list->header()));
     m_list->setStyleSheet({}); // full-row selection without grid lines
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setUniformRowHeights(true);
     m_list->setIconSize(QSize(16, 16));
     m_list->viewport()->installEventFilter(this);
-    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { OnSelectionChanged(); });
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+                MarkChangedPositions(selected, deselected);
+            });
     connect(m_list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.column() == ListColumnIndex::Amount)
             return;
-        // The plug-in's dialog runs after the click is done with, since editing rebuilds the list's rows.
-        QTimer::singleShot(0, this, [this, row = index.row()] { EditPositionAt(row); });
+        // The plug-in's dialog runs after the click is done with, since editing rebuilds the list's rows. A
+        // rebuild before then may give the row to another position, so the clicked position goes along.
+        const int position = m_model->Rows().PositionOfRow(static_cast<std::size_t>(index.row()));
+        QTimer::singleShot(0, this, [this, position] { m_commands.EditPositionAt(position, SelectedPositions()); });
     });
     layout->addWidget(m_list, 1);
 
@@ -271,14 +282,12 @@ void CPlavoraExeView::RebuildList()
     QFont bold = m_list->font();
     bold.setBold(true);
     m_model->SetBoldFont(bold);
-    m_selectingItself = true;
     m_model->SetRows(CPositionListRows(project, m_environment.Discounts, m_document.GetPriceDisplayMode()));
-    m_selectingItself = false;
     SetColumnWidths();
     const ListTotals& totals = m_model->Rows().Totals();
     m_total->setText(platform::FromAnsi(totals.TotalText));
     m_projectLight->SetColorsAndRedraw(Black, totals.ProjectLight);
-    SelectRows(RowsOfMarkedPositions(m_model->Rows().RowPositions(), project));
+    SelectMarkedPositions();
     if (project.LastChange == CProjectData::Appended)
         m_list->scrollToBottom();
     else
@@ -286,19 +295,12 @@ void CPlavoraExeView::RebuildList()
     ShowPricePictures();
 }
 
-void CPlavoraExeView::SelectRows(const std::vector<int>& rows)
+void CPlavoraExeView::SelectMarkedPositions()
 {
     QItemSelection selection;
-    for (std::size_t i = 0; i < rows.size();) {
-        std::size_t last = i;
-        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
-            ++last;
-        selection.select(m_model->index(rows[i], 0), m_model->index(rows[last], 0));
-        i = last + 1;
-    }
-    m_selectingItself = true;
-    m_list->selectionModel()->select(selection, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    m_selectingItself = false;
+    for (const RowSpan& rows : RowSpansOfMarkedPositions(m_model->Rows().RowPositions(), m_document.ProjectData()))
+        selection.append(m_model->WholeRows(rows));
+    m_list->selectionModel()->select(selection, QItemSelectionModel::Select);
 }
 
 void CPlavoraExeView::ShowPricePictures()
@@ -309,21 +311,19 @@ void CPlavoraExeView::ShowPricePictures()
                 totals.WithVat ? m_environment.Pictures.VatPicture : m_environment.Pictures.NoVatPicture);
 }
 
-void CPlavoraExeView::OnSelectionChanged()
+void CPlavoraExeView::MarkChangedPositions(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    if (m_selectingItself)
-        return;
-    MarkSelectedPositions();
-    SelectRows(RowsOfMarkedPositions(m_model->Rows().RowPositions(), m_document.ProjectData()));
+    CProjectData& project = m_document.ProjectData();
+    const std::vector<int>& rowPositions = m_model->Rows().RowPositions();
+    for (const RowSpan& rows : RowSpansOf(deselected))
+        MarkPositionsOfRows(project, rowPositions, rows, 0);
+    for (const RowSpan& rows : RowSpansOf(selected))
+        MarkPositionsOfRows(project, rowPositions, rows, 1);
 }
 
 std::vector<int> CPlavoraExeView::GetSelectedRows() const
 {
-    std::vector<int> rows;
-    for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
-        rows.push_back(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    return PositionRowsIn(m_model->Rows().RowPositions(), RowSpansOf(m_list->selectionModel()->selection()));
 }
 
 std::vector<int> CPlavoraExeView::SelectedPositions() const
@@ -334,11 +334,6 @@ std::vector<int> CPlavoraExeView::SelectedPositions() const
 void CPlavoraExeView::CollectSelectedPositions(std::vector<int>& positions) const
 {
     positions = SelectedPositions();
-}
-
-void CPlavoraExeView::MarkSelectedPositions()
-{
-    ::MarkSelectedPositions(m_document.ProjectData(), SelectedPositions());
 }
 
 void CPlavoraExeView::EditPositionAt(int row)

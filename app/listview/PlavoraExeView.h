@@ -15,6 +15,7 @@ class CColorListView;
 class CPlavoraExeDoc;
 class CPositionListModel;
 class CStatusLight;
+class QItemSelection;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -41,10 +42,8 @@ public:
     bool HandlesCommand(int id) const override;
     bool OnCommand(int id) override;
 
-    // The selected rows, ascending.
+    // The selected rows, ascending; empty rows are never selected.
     std::vector<int> GetSelectedRows() const;
-    // Marks the positions of the selected rows in the project (several rows of one position count once).
-    void MarkSelectedPositions();
     // Has the row's position edited by its plug-in; nothing for an empty row.
     void EditPositionAt(int row);
 
@@ -58,10 +57,12 @@ private:
     QLayout* CreateTotals();
     void CreateShortcuts();
     void SetColumnWidths();
-    void SelectRows(const std::vector<int>& rows);
+    // The rows of the marked positions, in as few ranges as they allow.
+    void SelectMarkedPositions();
     void ShowPricePictures();
-    // Selecting a row selects every row of its position.
-    void OnSelectionChanged();
+    // The positions of the rows that the change selected or deselected are marked so, and no others: the marks
+    // follow the selection, which holds whole positions.
+    void MarkChangedPositions(const QItemSelection& selected, const QItemSelection& deselected);
     void OnNewPositionButton(AddMode mode);
     void OnNewPositionCommand(int menuCommand, AddMode mode);
     std::vector<int> SelectedPositions() const;
@@ -72,7 +73,6 @@ private:
     CPositionListCommands m_commands;
     CPositionClipboardCommands m_clipboardCommands;
     AddMode m_addMode = AddMode::Append;
-    bool m_selectingItself = false; // the view changes the selection itself
 
     CColorListView* m_list = nullptr;
     CPositionListModel* m_model = nullptr;

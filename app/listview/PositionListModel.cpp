@@ -43,6 +43,11 @@ void CPositionListModel::ForgetWritten()
     }
 }
 
+QItemSelectionRange CPositionListModel::WholeRows(RowSpan rows) const
+{
+    return {index(rows.First, 0), index(rows.Last, columnCount() - 1)};
+}
+
 int CPositionListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(m_rows.RowCount());
@@ -53,12 +58,11 @@ int CPositionListModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(m_columns.size());
 }
 
-const QString& CPositionListModel::TextOf(std::size_t row, int column) const
+QString CPositionListModel::TextOf(std::size_t row, int column) const
 {
-    static const QString none;
     const int position = m_rows.PositionOfRow(row);
     if (position < 0)
-        return none;
+        return {};
     const auto index = static_cast<std::size_t>(position);
     WrittenPosition& written = m_written[index % WrittenSlots];
     if (written.Position != index) {
@@ -72,7 +76,7 @@ const QString& CPositionListModel::TextOf(std::size_t row, int column) const
     }
     const std::size_t line = row - static_cast<std::size_t>(m_rows.Position(index).FirstRow);
     if (line >= written.Rows.size() || column < 0 || static_cast<std::size_t>(column) >= written.Rows[line].size())
-        return none;
+        return {};
     return written.Rows[line][static_cast<std::size_t>(column)];
 }
 
@@ -84,7 +88,7 @@ QVariant CPositionListModel::data(const QModelIndex& index, int role) const
     const int position = m_rows.PositionOfRow(row);
     switch (role) {
     case Qt::DisplayRole: {
-        const QString& text = TextOf(row, index.column());
+        const QString text = TextOf(row, index.column());
         return text.isEmpty() ? QVariant() : QVariant(text);
     }
     case Qt::TextAlignmentRole:
@@ -126,5 +130,7 @@ Qt::ItemFlags CPositionListModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
+    if (m_rows.PositionOfRow(static_cast<std::size_t>(index.row())) < 0)
+        return Qt::ItemNeverHasChildren;
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/dialogs/ListColumns.h"
+#include "core/listview/ListSelection.h"
 #include "core/listview/PositionListRows.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QIcon>
+#include <QItemSelectionRange>
 #include <QString>
 
 #include <array>
@@ -14,7 +16,8 @@
 
 // The rows of the position list for its list control. A row's texts are written when the control asks for
 // them, from its position's bytes (CPositionListRows::FormatPosition); the control asks only for the rows it
-// shows. Fonts and status pictures come from the rows' layout without writing a text.
+// shows. Fonts and status pictures come from the rows' layout without writing a text. Empty rows can be
+// neither selected nor made current: they separate the rooms and stand for no position.
 class CPositionListModel : public QAbstractTableModel {
 public:
     CPositionListModel(std::vector<ListColumn> columns, std::array<QIcon, 4> statusPictures, QObject* parent);
@@ -25,6 +28,8 @@ public:
     const CPositionListRows& Rows() const { return m_rows; }
     // The font of title and title-sum rows.
     void SetBoldFont(const QFont& font) { m_bold = font; }
+    // The rows of the span with all their columns.
+    QItemSelectionRange WholeRows(RowSpan rows) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -40,7 +45,8 @@ private:
         std::vector<RowTexts> Rows;
     };
 
-    const QString& TextOf(std::size_t row, int column) const;
+    // A copy, which shares the written text: the next call may write another position into the same slot.
+    QString TextOf(std::size_t row, int column) const;
     void ForgetWritten();
 
     std::vector<ListColumn> m_columns;

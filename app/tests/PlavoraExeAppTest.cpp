@@ -10,7 +10,10 @@
 #include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
+#include "platform/Process.h"
 #include "widgets/shell/CommandIds.h"
+#include "widgets/color/tests/QtTestApplication.h"
+#include "widgets/shell/tests/MenuClicks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -107,14 +110,7 @@ std::string FirstLineOf(const CPlavoraExeDoc& document, std::size_t index)
 
 class PlavoraExeAppTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "core_ui_tests";
-        static char* argv[] = {name, nullptr};
-        static QApplication application(argc, argv);
-        QStandardPaths::setTestModeEnabled(true);
-    }
+    static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }
 
     // A copy of the built program folder, so that the test may change its settings and save projects.
     PlavoraExeAppTest()
@@ -222,6 +218,17 @@ TEST_F(PlavoraExeAppTest, MissingEditionLibraryEndsStartUpWithMessage4025)
     EXPECT_EQ(messages.Shown()[0].text.rfind("Fehler: Die Datei '" + (folder / "Renamed.so").string(), 0), 0u);
     EXPECT_EQ(dialogs.startScreens, 0);
     EXPECT_EQ(app.MainFrame(), nullptr);
+}
+
+TEST_F(PlavoraExeAppTest, HelpMenuOpensTheGuideOfTheProgramFolder)
+{
+    fs::copy_file(fs::path(PLAVORA_PROGRAM_DIR) / "Hilfe.pdf", folder / "Hilfe.pdf");
+    CPlavoraExeApp app(folder, "PlavoraExe", dialogs);
+    ASSERT_TRUE(app.InitInstance());
+    platform::ScriptedDocuments documents;
+    ClickMenuEntry(*app.MainFrame()->menuBar(), QStringLiteral("&?"), QStringLiteral("&Hilfe..."));
+    EXPECT_EQ(documents.Opened(), std::vector<fs::path>{folder / "Hilfe.pdf"});
+    EXPECT_TRUE(messages.ShownTexts().empty()) << ::testing::PrintToString(messages.ShownTexts());
 }
 
 TEST_F(PlavoraExeAppTest, VatOfZeroAsksForTheVatAndOpensThePriceSettings)

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kMessageEditionMissing = 4025;
-// The edition strings are read into buffers of this size, as the program always did.
+// An edition string is read into a buffer of this size: a longer one is cut to 499 characters.
 constexpr int kStringBufferSize = 500;
 
 std::string ReadString(EditionStringFunction readString, int id)

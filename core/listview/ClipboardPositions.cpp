@@ -1,19 +1,10 @@
 #include "core/listview/ClipboardPositions.h"
 
-#include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
 
 namespace {
 
 constexpr std::size_t SizeFieldBytes = 4;
-
-bool IsReadablePosition(const CDataBlock& block)
-{
-    PositionHeader header;
-    PositionCommon common;
-    UnitDataArray parts;
-    return CPositionData::ReadPositionBlob(block, &header, &common, nullptr, &parts) != 0;
-}
 
 bool ReadPositions(CMemStream& stream, std::vector<CDataBlock>& positions)
 {
@@ -29,8 +20,7 @@ bool ReadPositions(CMemStream& stream, std::vector<CDataBlock>& positions)
             return false;
         CDataBlock& block = positions.emplace_back();
         if (!block.Allocate(static_cast<std::size_t>(size)) ||
-            stream.Read(block.GetData(), static_cast<std::size_t>(size)) != static_cast<std::size_t>(size) ||
-            !IsReadablePosition(block))
+            stream.Read(block.GetData(), static_cast<std::size_t>(size)) != static_cast<std::size_t>(size))
             return false;
     }
     return true;

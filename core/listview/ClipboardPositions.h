@@ -14,6 +14,7 @@ inline constexpr int ClipboardPositionsVersion = 1;
 int WriteClipboardPositions(CMemStream& stream, const std::vector<CDataBlock>& positions);
 
 // Reads the payload from the start of the stream. The payload is taken whole or not at all: a version other
-// than 1, a count or size that the bytes do not hold, or a position whose blob cannot be read gives false
-// and an empty list. Bytes after the last position are ignored.
+// than 1, or a count or size that the bytes do not hold, gives false and an empty list. Each position's bytes
+// are taken as they are, readable or not, as the project stored them: a position that was cut comes back
+// as it went. Bytes after the last position are ignored.
 bool ReadClipboardPositions(CMemStream& stream, std::vector<CDataBlock>& positions);

@@ -30,8 +30,9 @@ public:
     // An empty list.
     CPositionListRows() = default;
     // The rows of the project's positions in the price display mode. The project and the discounts must
-    // outlive the rows. A position whose bytes cannot be read is reported twice, as the print data and as the
-    // list (the two readers of the program it stands for), and keeps one row without description.
+    // outlive the rows. A position whose bytes cannot be read is reported twice, first as the print data
+    // reports it and then as the list does, since the list's numbers and prices are the print data's; it keeps
+    // one row without description.
     CPositionListRows(const CProjectData& project, const CDiscountSettings& discounts, int priceDisplayMode);
 
     std::size_t RowCount() const { return m_rowPositions.size(); }

@@ -2,13 +2,16 @@
 
 #include "core/printdata/PositionPrices.h"
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 // The positions whose cells of one column are the widest of their kind, found without writing a text. Two
-// cells are of a kind when they differ only in the digits before their decimal point (same content, decimals,
-// brackets, sign and font): of those the one with the greatest magnitude has the most digits and so, in a font
-// whose digits are all equally wide, the widest text. Measuring the few texts of these positions gives the
-// width the whole column needs.
+// cells are of a kind when their texts differ only in the digits before the decimal point (same content,
+// decimals written, brackets, sign and font): of those the one with the greatest magnitude has the most digits
+// and so, in a font whose digits are all equally wide, the widest text. Measuring the few texts of these
+// positions gives the width the whole column needs. The decimals are those the text shows, so a damaged
+// file's decimals counts make no more kinds than a text can show; a kind is found in constant time.
 class CWidestCells {
 public:
     void Offer(const PriceCell& cell, bool bold, int position);
@@ -16,20 +19,11 @@ public:
     std::vector<int> Positions() const;
 
 private:
-    struct Kind {
-        PriceCell::Kind Shown;
-        int Decimals;
-        bool Bracketed;
-        bool Negative;
-        bool Finite;
-        bool Bold;
-        bool operator==(const Kind&) const = default;
-    };
     struct Widest {
-        Kind Of;
         double Magnitude;
         int Position;
     };
 
+    std::unordered_map<std::uint32_t, std::size_t> m_kinds; // a kind's key to its place in m_widest
     std::vector<Widest> m_widest;
 };

@@ -1,4 +1,5 @@
-// make_help_pdf <HTML file> <PDF file>: lays the help text out on A4 pages and writes them as a PDF.
+// make_help_pdf <HTML file> <PDF file>: lays the help text out on A4 pages and writes them as a PDF titled
+// after the HTML's <title>.
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
     document.setHtml(QString::fromUtf8(source.readAll()));
 
     QPdfWriter pdf(QString::fromLocal8Bit(argv[2]));
-    pdf.setTitle(QStringLiteral("Positionsnummerierung"));
+    pdf.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
     pdf.setCreator(QStringLiteral("Plavora"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
                                   QPageLayout::Millimeter));

@@ -13,7 +13,8 @@
 
 namespace {
 
-// Where the framework of the original kept the settings of the designer: its recent files.
+// The designer keeps its settings, its recent files, under MFC's default registry key for applications and
+// the program's name.
 const char* SettingsOrganization = "Local AppWizard-Generated Applications";
 const char* SettingsApplication = "Layoutor";
 

@@ -58,6 +58,7 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
     // The title follows the window's name (a second window numbers it, saving renames it) and its state (Qt puts
     // its own title up while a window is maximized and takes it down again when it is not).
     if (window) {
+        m_lastActive = window;
         connect(window, &QWidget::windowTitleChanged, this, &CMainFrame::UpdateTitle, Qt::UniqueConnection);
         connect(window, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::UpdateTitle, Qt::UniqueConnection);
     }
@@ -67,9 +68,13 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
 
 void CMainFrame::UpdateTitle()
 {
-    const QMdiSubWindow* active = m_area->currentSubWindow();
-    setWindowTitle(active ? QStringLiteral("%1 - [%2]").arg(ApplicationTitle(), active->windowTitle())
-                          : ApplicationTitle());
+    // While another program is active the work area has no active window (it reports none as the program
+    // loses its activation); the title keeps naming the one that was active, as long as it is open.
+    const QMdiSubWindow* named = m_area->currentSubWindow();
+    if (!named && m_lastActive && m_area->subWindowList().contains(m_lastActive))
+        named = m_lastActive;
+    setWindowTitle(named ? QStringLiteral("%1 - [%2]").arg(ApplicationTitle(), named->windowTitle())
+                         : ApplicationTitle());
 }
 
 QAction* CMainFrame::AddCommand(int id, const char* utf8Text, const char* utf8Tip)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QPointer>
 
 #include <map>
 #include <vector>
@@ -9,7 +11,6 @@ class CLayoutorApp;
 class QAbstractButton;
 class QAction;
 class QMdiArea;
-class QMdiSubWindow;
 class QMenu;
 class QToolBar;
 
@@ -47,6 +48,7 @@ private:
 
     CLayoutorApp& m_application;
     QMdiArea* m_area;
+    QPointer<QMdiSubWindow> m_lastActive; // the window activated last, named by the title while none is active
     std::map<int, QAction*> m_actions;
     std::map<int, QAbstractButton*> m_dialogBarButtons;
     std::vector<QMenu*> m_templateMenus; // shown only while a template is open

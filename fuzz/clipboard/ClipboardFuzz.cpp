@@ -1,10 +1,12 @@
 // The position clipboard's payload pasted into a project (appended, then inserted before the first
-// position), with renumbering by the plug-ins and the list rows; then the positions copied and cut again,
-// and what was copied must read back whole.
+// position), with renumbering by the plug-ins and the list rows; then the positions copied and cut again:
+// what was copied must read back whole, and a cut position pastes back as it was cut.
 
 #include "core/listview/ClipboardCommands.h"
 #include "core/listview/ClipboardPositions.h"
 #include "core/listview/PositionClipboard.h"
+#include "core/position/PositionCodes.h"
+#include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
 #include "fuzz/support/FuzzApplication.h"
 #include "fuzz/support/FuzzInput.h"
@@ -38,6 +40,21 @@ std::vector<int> AllPositions(const CPlavoraExeDoc& document)
     return positions;
 }
 
+std::string StoredBytes(const CPlavoraExeDoc& document, std::size_t index)
+{
+    const CSharedBytes& data = document.ProjectData().GetPosition(index)->Data;
+    return {reinterpret_cast<const char*>(data.GetData()), data.GetSize()};
+}
+
+// Renumbering after a paste rebuilds such a position through its plug-in.
+bool AsksForRebuild(const std::string& bytes)
+{
+    PositionHeader header;
+    PositionCommon common;
+    return CPositionData::ReadPositionFields(CByteReader(bytes.data(), bytes.size()), &header, common) != 0 &&
+           (common.Flags & PositionFlags::RebuildOnRenumber) != 0;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -59,8 +76,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<CDataBlock> blocks;
         Require(ReadClipboardPositions(copied, blocks) && blocks.size() == all.size(),
                 "copied positions read back whole");
+        const std::string cut = StoredBytes(document, all.back());
         commands.OnEditCut({all.back()});
-        commands.OnEditPaste({0});
+        commands.OnEditPaste(document.ProjectData().GetCount() > 0 ? std::vector<int>{0} : std::vector<int>{});
+        Require(document.ProjectData().GetCount() == all.size(), "a cut position pastes back");
+        Require(StoredBytes(document, 0) == cut || AsksForRebuild(cut), "a cut position pastes back as it went");
     }
     application.CloseDocuments();
     return 0;

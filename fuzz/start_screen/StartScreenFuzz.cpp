@@ -7,8 +7,8 @@
 #include "edition/ui/StartScreenPainter.h"
 #include "fuzz/support/AnswerMessages.h"
 #include "fuzz/support/ScratchFolder.h"
-#include "plugins/common/tests/QtTestApp.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QImage>
 
@@ -32,7 +32,12 @@ void Tokenize(std::string_view text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    EnsureQApplication();
+    // Drawing needs the fonts of an application; made once and kept for the whole run.
+    static int argc = 1;
+    static char name[] = "fuzz_start_screen";
+    static char* argv[] = {name, nullptr};
+    static QApplication* const application = new QApplication(argc, argv);
+    (void)application;
     AnswerMessagesWith(platform::MessageAnswer::Yes);
     static const QImage background = [] {
         QImage image(64, 48, QImage::Format_RGB32);

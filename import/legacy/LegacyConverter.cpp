@@ -93,7 +93,7 @@ LegacyItemNumbers CLegacyConverter::RestoreItemNumbers(int keyByte, const std::a
     std::array<std::int32_t, 3> numbers{}; // by ItemNumber
     for (std::size_t slot = 0; slot < stored.size(); ++slot)
         numbers[static_cast<std::size_t>(band->Order[slot])] = stored[slot];
-    // Wrapping subtraction, as the old program's 32-bit arithmetic did.
+    // The file's ids are 32-bit: the subtraction wraps modulo 2^32.
     std::uint32_t article = static_cast<std::uint32_t>(numbers[0]);
     for (std::size_t i = 0; i < numbers.size(); ++i)
         if (IsValid(numbers[i]))

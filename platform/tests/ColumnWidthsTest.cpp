@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace platform;
 
 namespace {
@@ -32,6 +34,28 @@ TEST(ColumnWidths, TheHundredthOfTheWidthLosesAPixelWhereTheWholeProductDoesNot)
             << c.clientWidth;
         EXPECT_EQ(c.productByHundred,
                   ColumnPixelWidths(c.percentages, c.clientWidth, PercentOfWidth::ProductByHundred))
+            << c.clientWidth;
+    }
+}
+
+TEST(ColumnWidths, SharesOutsideNoneToAllOfTheWidthCountAsNoneOrAll)
+{
+    constexpr int Max = std::numeric_limits<int>::max();
+    constexpr int Min = std::numeric_limits<int>::min();
+    const struct {
+        std::vector<int> percentages;
+        int clientWidth;
+        std::vector<int> widths; // the same by either rule
+    } cases[] = {
+        {{Max, 101, 100, 57, 0, -1, Min}, 500, {500, 500, 500, 285, 0, 0, 0}},
+        {{Max, 1000000, 50}, 3000, {3000, 3000, 1500}},
+        {{Min, -100, 25}, 3000, {0, 0, 750}},
+        {{100, 50, 1}, Max, {Max, Max / 2, Max / 100}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.widths, ColumnPixelWidths(c.percentages, c.clientWidth, PercentOfWidth::TimesHundredth))
+            << c.clientWidth;
+        EXPECT_EQ(c.widths, ColumnPixelWidths(c.percentages, c.clientWidth, PercentOfWidth::ProductByHundred))
             << c.clientWidth;
     }
 }

@@ -68,6 +68,17 @@ TEST(FormatFixed, ExtremeDecimalCountsStayBounded)
     EXPECT_EQ(1u + 309u + 1u + 2u, FormatFixed(-DBL_MAX, 2).size());  // sign, digits, point, decimals
 }
 
+TEST(FormatFixed, FixedDecimalsAreTheDecimalsWritten)
+{
+    for (const int decimals : {INT_MIN, -1, 0, 1, 2, 1073, 1074, 1075, INT_MAX}) {
+        const std::string text = FormatFixed(0.5, decimals);
+        const std::size_t point = text.find('.');
+        EXPECT_EQ(point == std::string::npos ? 0u : text.size() - point - 1,
+                  static_cast<std::size_t>(FixedDecimals(decimals)))
+            << decimals;
+    }
+}
+
 TEST(FormatFixed, NotANumber)
 {
     EXPECT_EQ("nan", FormatFixed(std::numeric_limits<double>::quiet_NaN(), 2));

@@ -52,4 +52,18 @@ TEST(OpenDocument, NeedsTheGuiApplication)
     EXPECT_FALSE(OpenDocument(folder / "x.pdf"));
 }
 
+TEST(ScriptedDocuments, RecordsWhatWouldOpenAndRestoresThePreviousHandler)
+{
+    TempFolder folder;
+    ScriptedDocuments outer;
+    {
+        ScriptedDocuments inner;
+        EXPECT_TRUE(OpenDocument(folder / "Hilfe.pdf"));
+        EXPECT_EQ(inner.Opened(), std::vector<std::filesystem::path>{folder / "Hilfe.pdf"});
+    }
+    EXPECT_TRUE(outer.Opened().empty());
+    EXPECT_TRUE(OpenDocument(folder / "ItemNumbering.pdf"));
+    EXPECT_EQ(outer.Opened(), std::vector<std::filesystem::path>{folder / "ItemNumbering.pdf"});
+}
+
 } // namespace

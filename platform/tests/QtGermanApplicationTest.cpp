@@ -62,7 +62,7 @@ TEST(QtGermanApplication, FileDialogsShowGermanDatesAndSizesUncut)
     QSettings(QSettings::UserScope, QStringLiteral("QtProject")).setValue(QStringLiteral("FileDialog/sidebarWidth"), 40);
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QFile file(folder.filePath(QStringLiteral("Angebot Familie Sommer, Bürogebäude Süd, Erdgeschoss.spr")));
+    QFile file(folder.filePath(QStringLiteral("Angebot Familie Selvik, Bürogebäude Süd, Erdgeschoss.spr")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(393, 'x'));
     file.flush();

@@ -1,4 +1,4 @@
-#include "platform/QtGermanApplication.h"
+#include "platform/tests/TestApplication.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -9,14 +9,14 @@
 
 namespace {
 
-// One QApplication for all tests of this program, speaking German as in the real programs.
+// One QApplication for all tests of this executable, speaking German as PlavoraExe and Layoutor do.
 class QtApplicationEnvironment : public testing::Environment {
 public:
     void SetUp() override
     {
         // Dialog states that Qt keeps (file dialogs) go to the test folder, not to the user's settings.
         QStandardPaths::setTestModeEnabled(true);
-        m_application = platform::MakeGermanApplication(m_argc, m_argv);
+        m_application = MakeTestApplication(m_argc, m_argv);
     }
     void TearDown() override { m_application.reset(); }
 

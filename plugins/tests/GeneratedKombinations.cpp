@@ -33,8 +33,8 @@ struct Variety {
     std::vector<Device> Devices; // gangs 1 to n, or the complete device
 };
 
-// Programmes of the demo catalogue: Linea 11 reinweiß, 12 alu, 13 anthrazit; Linea Glas frames 31 and 32;
-// Quadra 21 cremeweiß, 22 schwarz matt; Aqua IP44 41.
+// Programmes of the demo catalogue: Lemra 11 reinweiß, 12 alu, 13 anthrazit; Lemra Glas frames 31 and 32;
+// Tesvar 21 cremeweiß, 22 schwarz matt; Humeo IP44 41.
 const std::vector<Variety>& Varieties()
 {
     static const std::vector<Variety> varieties{

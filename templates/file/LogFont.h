@@ -4,7 +4,8 @@
 #include <string>
 
 // A Windows LOGFONT as print templates keep it: the height field holds the character height in points.
-// Byte fields wrap like the original's BYTE members; the defaults are those of a missing FONT key.
+// lfItalic to lfPitchAndFamily are LOGFONT's BYTE fields: a larger number in a file keeps its low 8 bits.
+// The defaults are those of a missing FONT key.
 struct LogFont {
     std::int32_t lfHeight = 10; // points
     std::int32_t lfWidth = 0;

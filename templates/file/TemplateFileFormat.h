@@ -36,8 +36,8 @@ inline std::string RowSection(int row) { return Numbered(RowName, row); }
 inline std::string RowTextSection(int row, int element) { return RowSection(row) + Numbered(RowTextName, element); }
 inline std::string RowLineSection(int row, int element) { return RowSection(row) + Numbered(RowLineName, element); }
 
-// Edges from a position and a size and back, wrapping like the original's 32-bit arithmetic so that any
-// value read is written back unchanged.
+// Edges from a position and a size and back. The file holds both as 32-bit ints; sums and differences wrap
+// modulo 2^32, so that any value read is written back unchanged.
 inline std::int32_t FarEdge(std::int32_t position, std::int32_t size)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(position) + static_cast<std::uint32_t>(size));

@@ -14,28 +14,45 @@ using namespace templatefile;
 
 namespace {
 
-// Of the elements below a count, those whose sections the file holds cost nothing: the file's size bounds
-// them. The others read as defaults and cost the file nothing, so all of them together are cut to a budget;
-// a present section is read when the defaults before it fit.
+// How many elements of one list to read: the list's count and the ascending indexes of its sections that the
+// file holds.
+struct ElementCount {
+    ElementCount(int count, const std::vector<int>& present)
+        : wanted(static_cast<std::size_t>(std::max(count, 0))), present(present)
+    {
+    }
+
+    std::size_t wanted;
+    const std::vector<int>& present;
+    std::size_t read = 0;
+};
+
+// Present sections cost nothing: the file's size bounds them. Missing ones read as defaults and cost the file
+// nothing, so they share a budget, in two passes over the file's lists: first the missing sections that lie
+// before a present one, which that one needs for its index; then the defaults beyond a list's last present
+// section, with what the first pass left.
 class DefaultsBudget {
 public:
-    // How many of count elements to read, given the ascending indexes of the sections present; a negative
-    // count counts as 0.
-    int Take(int count, const std::vector<int>& present)
+    // First pass: the list up to its last present section below the count, unless the missing sections
+    // before one no longer fit; the list then ends before that one.
+    void TakeUpToLastPresent(ElementCount& list)
     {
-        const std::size_t wanted = static_cast<std::size_t>(std::max(count, 0));
-        std::size_t granted = std::min(wanted, m_left);
-        std::size_t held = 0;
-        // A present section below the end frees the default counted for it; one right at the end adds itself.
-        for (const int index : present) {
+        for (const int index : list.present) {
             const auto at = static_cast<std::size_t>(index);
-            if (at > granted || at >= wanted)
+            if (at >= list.wanted || at - list.read > m_left)
                 break;
-            ++held;
-            granted = std::min(wanted, granted + 1);
+            m_left -= at - list.read;
+            list.read = at + 1;
         }
-        m_left -= granted - held;
-        return static_cast<int>(granted);
+    }
+
+    // Second pass: defaults up to the count. None of them can reach a present section that the first pass
+    // left out, since the gap before it did not fit then.
+    void TakeDefaultsBeyond(ElementCount& list)
+    {
+        const std::size_t more = std::min(list.wanted - list.read, m_left);
+        m_left -= more;
+        list.read += more;
     }
 
 private:
@@ -124,8 +141,8 @@ TemplateRowLine ReadRowLine(const SectionReader& section)
     return {section.Int("FromColumn"), section.Int("ToColumn"), section.Int("PosY"), section.Int("SizePixel")};
 }
 
-TemplateRowDef ReadRow(const platform::IniFile& file, int row, const TemplateSections& sections,
-                       DefaultsBudget& budget)
+// A row's own keys and as many of its elements as counted.
+TemplateRowDef ReadRow(const platform::IniFile& file, int row, std::size_t texts, std::size_t lines)
 {
     const SectionReader section(file, RowSection(row));
     TemplateRowDef definition;
@@ -133,22 +150,74 @@ TemplateRowDef ReadRow(const platform::IniFile& file, int row, const TemplateSec
     definition.PlugInPositionID = section.Int("PlugInPositionID");
     definition.DistanceBefore = section.Int("DistanceBefore");
     definition.DistanceAfter = section.Int("DistanceAfter");
-    const int texts = budget.Take(section.Int("NrOfColumns"), SectionsOfRow(sections.RowTexts, row));
-    const int lines = budget.Take(section.Int("NrOfLines"), SectionsOfRow(sections.RowLines, row));
-    for (int i = 0; i < texts; ++i)
-        definition.Texts.push_back(ReadRowText(SectionReader(file, RowTextSection(row, i))));
-    for (int i = 0; i < lines; ++i)
-        definition.Lines.push_back(ReadRowLine(SectionReader(file, RowLineSection(row, i))));
+    for (std::size_t i = 0; i < texts; ++i)
+        definition.Texts.push_back(ReadRowText(SectionReader(file, RowTextSection(row, static_cast<int>(i)))));
+    for (std::size_t i = 0; i < lines; ++i)
+        definition.Lines.push_back(ReadRowLine(SectionReader(file, RowLineSection(row, static_cast<int>(i)))));
     return definition;
 }
 
 template <typename Element, typename ReadElement, typename SectionName>
-void ReadList(std::vector<Element>& list, int count, SectionName sectionName, ReadElement readElement,
+void ReadList(std::vector<Element>& list, std::size_t count, SectionName sectionName, ReadElement readElement,
               const platform::IniFile& file)
 {
-    list.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        list.push_back(readElement(SectionReader(file, sectionName(i))));
+    list.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        list.push_back(readElement(SectionReader(file, sectionName(static_cast<int>(i)))));
+}
+
+// A row whose section the file holds, with the counts of its elements. Rows made of defaults have none.
+struct RowElementCounts {
+    int row;
+    ElementCount texts;
+    ElementCount lines;
+};
+
+struct ElementCounts {
+    ElementCount fonts;
+    ElementCount site1;
+    ElementCount site2;
+    ElementCount columns;
+    ElementCount rows;
+    std::vector<RowElementCounts> presentRows; // ascending, those below the rows read
+};
+
+ElementCounts CountElements(const platform::IniFile& file, const SectionReader& general,
+                            const TemplateSections& sections)
+{
+    ElementCounts counts{{general.Int("NrOfFonts"), sections.Fonts},
+                         {general.Int("NrOfSiteObjects1"), sections.Site1Objects},
+                         {general.Int("NrOfSiteObjects2"), sections.Site2Objects},
+                         {general.Int("NrOfWorkAreaColumns"), sections.Columns},
+                         {general.Int("NrOfRows"), sections.Rows},
+                         {}};
+    DefaultsBudget fontBudget;
+    fontBudget.TakeUpToLastPresent(counts.fonts);
+    fontBudget.TakeDefaultsBeyond(counts.fonts);
+
+    DefaultsBudget budget;
+    ElementCount* const lists[] = {&counts.site1, &counts.site2, &counts.columns, &counts.rows};
+    for (ElementCount* list : lists)
+        budget.TakeUpToLastPresent(*list);
+    for (const int row : sections.Rows) {
+        if (static_cast<std::size_t>(row) >= counts.rows.read)
+            break;
+        const SectionReader section(file, RowSection(row));
+        counts.presentRows.push_back({row,
+                                      {section.Int("NrOfColumns"), SectionsOfRow(sections.RowTexts, row)},
+                                      {section.Int("NrOfLines"), SectionsOfRow(sections.RowLines, row)}});
+    }
+    for (RowElementCounts& row : counts.presentRows) {
+        budget.TakeUpToLastPresent(row.texts);
+        budget.TakeUpToLastPresent(row.lines);
+    }
+    for (ElementCount* list : lists)
+        budget.TakeDefaultsBeyond(*list);
+    for (RowElementCounts& row : counts.presentRows) {
+        budget.TakeDefaultsBeyond(row.texts);
+        budget.TakeDefaultsBeyond(row.lines);
+    }
+    return counts;
 }
 
 } // namespace
@@ -172,22 +241,25 @@ bool ReadTemplateFile(const platform::IniFile& file, TemplateFileContent& conten
     content.Height = general.Int("Height", defaults.Height);
     content.Width = general.Int("Width", defaults.Width);
     const TemplateSections sections = FindTemplateSections(file);
-    DefaultsBudget fontBudget;
-    const int fonts = fontBudget.Take(general.Int("NrOfFonts"), sections.Fonts);
-    DefaultsBudget budget;
-    const int site1 = budget.Take(general.Int("NrOfSiteObjects1"), sections.Site1Objects);
-    const int site2 = budget.Take(general.Int("NrOfSiteObjects2"), sections.Site2Objects);
-    const int columns = budget.Take(general.Int("NrOfWorkAreaColumns"), sections.Columns);
-    const int rows = budget.Take(general.Int("NrOfRows"), sections.Rows);
+    const ElementCounts counts = CountElements(file, general, sections);
 
-    ReadList(content.Fonts, fonts, FontSection, ReadFont, file);
+    ReadList(content.Fonts, counts.fonts.read, FontSection, ReadFont, file);
     content.WorkAreaSite1 = SectionReader(file, WorkAreaSite1).Rect();
     content.WorkAreaSite2 = SectionReader(file, WorkAreaSite2).Rect();
-    ReadList(content.Site1Objects, site1, [](int i) { return SiteObjectSection(1, i); }, ReadField, file);
-    ReadList(content.Site2Objects, site2, [](int i) { return SiteObjectSection(2, i); }, ReadField, file);
-    ReadList(content.Columns, columns, ColumnSection, ReadColumn, file);
-    content.Rows.reserve(static_cast<std::size_t>(rows));
-    for (int row = 0; row < rows; ++row)
-        content.Rows.push_back(ReadRow(file, row, sections, budget));
+    ReadList(content.Site1Objects, counts.site1.read, [](int i) { return SiteObjectSection(1, i); }, ReadField,
+             file);
+    ReadList(content.Site2Objects, counts.site2.read, [](int i) { return SiteObjectSection(2, i); }, ReadField,
+             file);
+    ReadList(content.Columns, counts.columns.read, ColumnSection, ReadColumn, file);
+    content.Rows.reserve(counts.rows.read);
+    auto present = counts.presentRows.begin();
+    for (int row = 0; static_cast<std::size_t>(row) < counts.rows.read; ++row) {
+        if (present != counts.presentRows.end() && present->row == row) {
+            content.Rows.push_back(ReadRow(file, row, present->texts.read, present->lines.read));
+            ++present;
+        } else {
+            content.Rows.push_back(ReadRow(file, row, 0, 0));
+        }
+    }
     return true;
 }

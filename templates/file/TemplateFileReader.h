@@ -20,9 +20,13 @@ struct TemplateHeader {
 using AcceptTemplateHeader = std::function<bool(const TemplateHeader&)>;
 
 // A damaged file can name counts far beyond anything a template holds, and every missing section below a
-// count reads as an element of defaults. Elements whose sections are present are never cut; the elements
-// made of defaults are cut to this many for the font table and as many for all fields, columns, rows and
-// row elements of one file together.
+// count reads as an element of defaults. The elements made of defaults are cut to this many for the font
+// table and as many for all fields, columns, rows and row elements of one file together. The missing
+// sections that lie before a present one come first, list by list in the file's order (fields of the first
+// page, of the following pages, columns, rows, then each row's texts and lines); those beyond a list's last
+// present section take what they leave. So a present section is dropped only when the missing sections
+// before it, with those before the present sections of the earlier lists, exceed the budget; its list then
+// ends before it.
 inline constexpr std::size_t MaxTemplateDefaultElements = 10000;
 
 // Reads a template file into the content with the defaults of missing keys and sections. The font table,

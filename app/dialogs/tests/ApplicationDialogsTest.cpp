@@ -38,9 +38,9 @@ CDataBlock NumberedPosition(const std::string& text)
 {
     UnitData part;
     part.Amount = 2;
-    part.Producer = "Hager";
+    part.Producer = "Havek";
     part.DiscountGroup = "1";
-    part.ArticleNr = "WDE001";
+    part.ArticleNr = "HVK001";
     part.Description = "Steckdose";
     part.ListPrice = 10;
     const UnitDataArray parts{part};
@@ -135,12 +135,12 @@ TEST_F(ApplicationDialogsTest, SettingsAndProjectDialogsThroughTheCommands)
     EXPECT_EQ("4", Setting("Base.ini", "GENERAL", "WindowSize"));
 
     OnNextModalDialog([](QDialog& addresses) {
-        Control<QLineEdit>(addresses, "Edit1073")->setText(QStringLiteral("Elektro Müller"));
+        Control<QLineEdit>(addresses, "Edit1073")->setText(QStringLiteral("Elektro Mürtel"));
         Control<QLineEdit>(addresses, "Edit1077")->setText(QStringLiteral("K-42"));
         Control<QPushButton>(addresses, "IDOK")->click();
     });
     ASSERT_TRUE(app.RouteCommand(CommandId::SettingsAddresses));
-    EXPECT_EQ("Elektro M\xFCller", Setting("Base.ini", "COMPANYADDRESS", "Name1"));
+    EXPECT_EQ("Elektro M\xFCrtel", Setting("Base.ini", "COMPANYADDRESS", "Name1"));
     EXPECT_EQ("K-42", Setting("Base.ini", "SUPPLIERADDRESS", "Customernumber"));
 
     OnNextModalDialog([](QDialog& prices) {
@@ -163,7 +163,7 @@ TEST_F(ApplicationDialogsTest, SettingsAndProjectDialogsThroughTheCommands)
         auto* list = Control<CColorListCtrl>(parts, "List1001");
         ASSERT_EQ(1, list->topLevelItemCount());
         EXPECT_EQ(QStringLiteral("4"), list->topLevelItem(0)->text(0));
-        EXPECT_EQ(QStringLiteral("Hager 1"), list->topLevelItem(0)->text(3));
+        EXPECT_EQ(QStringLiteral("Havek 1"), list->topLevelItem(0)->text(3));
         EXPECT_EQ(QStringLiteral("10.70"), list->topLevelItem(0)->text(4));
         Control<QPushButton>(parts, "IDCANCEL")->click();
     });

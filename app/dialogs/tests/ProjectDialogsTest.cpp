@@ -9,6 +9,7 @@
 #include "core/dialogs/NumberingHelp.h"
 #include "core/project/ProjectData.h"
 #include "core/settings/ProgramSettings.h"
+#include "output/ui/tests/Screenshot.h"
 #include "platform/ColumnWidths.h"
 #include "platform/Messages.h"
 #include "widgets/color/ColorListCtrl.h"
@@ -46,15 +47,15 @@ protected:
 
 TEST_F(ProjectDialogsTest, ProjectInfoShowsAndTakesTheTextsAndLevel)
 {
-    project.Name1 = "M\xFCller";
+    project.Name1 = "M\xFCrtel";
     project.ProjectNr = "P-1";
     project.SellingLevel = 2;
     CDlgProjektInfo dialog(project, scheme, {[] {}, [] {}}, nullptr);
     EXPECT_EQ(QStringLiteral("Projektdaten"), dialog.windowTitle());
-    EXPECT_EQ(QStringLiteral("Müller"), Control<QLineEdit>(dialog, "Edit1063")->text());
+    EXPECT_EQ(QStringLiteral("Mürtel"), Control<QLineEdit>(dialog, "Edit1063")->text());
     EXPECT_EQ(QStringLiteral("P-1"), Control<QLineEdit>(dialog, "Edit1061")->text());
     EXPECT_TRUE(Control<QRadioButton>(dialog, "Radio1099")->isChecked());
-    ExpectEditsShowWhole(dialog, QStringLiteral("Müller Elektro GmbH & Co. KG"));
+    ExpectEditsShowWhole(dialog, QStringLiteral("Mürtel Elektro GmbH & Co. KG"));
 
     Control<QLineEdit>(dialog, "Edit1062")->setText(QStringLiteral("Frau"));
     Control<QLineEdit>(dialog, "Edit1065")->setText(QStringLiteral("Bahnhofstraße 3"));
@@ -67,7 +68,7 @@ TEST_F(ProjectDialogsTest, ProjectInfoShowsAndTakesTheTextsAndLevel)
 
     EXPECT_EQ(QDialog::Accepted, dialog.result());
     EXPECT_EQ("Frau", project.Salutation);
-    EXPECT_EQ("M\xFCller", project.Name1);
+    EXPECT_EQ("M\xFCrtel", project.Name1);
     EXPECT_EQ("GmbH", project.Name2);
     EXPECT_EQ("Bahnhofstra\xDF" "e 3", project.Street);
     EXPECT_EQ("12345", project.Zipcode);
@@ -185,13 +186,22 @@ TEST_F(ProjectDialogsTest, PriceDisplayButtonsEndWithTheirPrice)
     }
 }
 
+TEST_F(ProjectDialogsTest, PriceDisplayIsAsWideAsItsTitleNeeds)
+{
+    CDlgPreisanzeige dialog(true, scheme, nullptr);
+    dialog.show();
+    SaveScreenshot(dialog, "dialog158-preisanzeige");
+    EXPECT_EQ(QStringLiteral("Preisanzeige"), dialog.windowTitle());
+    EXPECT_GE(dialog.width(), UncutTitleWidth(dialog.windowTitle()));
+}
+
 UnitDataArray TwoParts()
 {
     UnitData socket;
     socket.Amount = 5;
-    socket.Producer = "Hager";
+    socket.Producer = "Havek";
     socket.DiscountGroup = "12";
-    socket.ArticleNr = "WDE001";
+    socket.ArticleNr = "HVK001";
     socket.Description = "Steckdose";
     socket.ListPrice = 3.456;
     UnitData cable = socket;
@@ -217,9 +227,9 @@ TEST_F(ProjectDialogsTest, PartsListShowsOneRowPerPartWithColumnWidths)
     ASSERT_EQ(2, list->topLevelItemCount());
     const QTreeWidgetItem* first = list->topLevelItem(0);
     EXPECT_EQ(QStringLiteral("5"), first->text(0));
-    EXPECT_EQ(QStringLiteral("WDE001"), first->text(1));
+    EXPECT_EQ(QStringLiteral("HVK001"), first->text(1));
     EXPECT_EQ(QStringLiteral("Steckdose"), first->text(2));
-    EXPECT_EQ(QStringLiteral("Hager 12"), first->text(3));
+    EXPECT_EQ(QStringLiteral("Havek 12"), first->text(3));
     EXPECT_EQ(QStringLiteral("3.46"), first->text(4));
     EXPECT_TRUE(first->textAlignment(0) & Qt::AlignRight);
     EXPECT_EQ(QStringLiteral("2.5"), list->topLevelItem(1)->text(0));

@@ -56,7 +56,7 @@ TEST_F(PriceDialogTest, ShowsTheTableSortedAndTheGeneralValues)
     ASSERT_EQ(6, list->columnCount());
     EXPECT_EQ(QStringLiteral("Verkaufspreis 3"), list->headerItem()->text(5));
     ASSERT_EQ(3, list->topLevelItemCount());
-    EXPECT_EQ(QStringLiteral("Hager"), list->topLevelItem(0)->text(0));
+    EXPECT_EQ(QStringLiteral("Havek"), list->topLevelItem(0)->text(0));
     EXPECT_EQ(QStringLiteral("0.60 x Listenpreis"), list->topLevelItem(0)->text(2));
     EXPECT_EQ(QStringLiteral("1.30 x Einkaufspreis"), list->topLevelItem(0)->text(3));
     EXPECT_EQ(QStringLiteral("Falbor"), list->topLevelItem(2)->text(0));
@@ -102,9 +102,9 @@ TEST_F(PriceDialogTest, SetFactorsOfSelectedRowsThenOkWritesDiscountsIni)
     EXPECT_EQ(1.1, discounts.EURfactor);
     EXPECT_EQ("19.500000", Value("GENERAL", "Tax"));
     EXPECT_EQ("1.100000", Value("GENERAL", "EURfactor"));
-    EXPECT_EQ("Hager", Value("DISCOUNT0", "Producer"));
+    EXPECT_EQ("Havek", Value("DISCOUNT0", "Producer"));
     EXPECT_EQ("0.750000", Value("DISCOUNT0", "EK"));
-    EXPECT_EQ("Jung", Value("DISCOUNT1", "Producer"));
+    EXPECT_EQ("Jurn", Value("DISCOUNT1", "Producer"));
     EXPECT_EQ("2.000000", Value("DISCOUNT1", "VK2"));
     EXPECT_EQ("1", Value("DISCOUNT1", "VK2Basis"));
     EXPECT_EQ("0.750000", Value("DISCOUNT2", "EK"));
@@ -209,7 +209,7 @@ TEST_F(PriceDialogTest, CancelChangesNothing)
     Control<QPushButton>(dialog, "IDCANCEL")->click();
     EXPECT_EQ(19.0, discounts.Tax);
     EXPECT_EQ(0.5, discounts.Entries[0].EK);
-    EXPECT_EQ("Jung", discounts.Entries[0].Producer);
+    EXPECT_EQ("Jurn", discounts.Entries[0].Producer);
     EXPECT_FALSE(std::filesystem::exists(discounts.DiscountsPath()));
 }
 
@@ -239,13 +239,13 @@ protected:
 
 TEST_F(BaseIniDialogTest, AddressesOkWritesBaseIni)
 {
-    settings.CompanyName1 = "Elektro Meier";
+    settings.CompanyName1 = "Elektro Quelm";
     settings.SupplierCustomernumber = "K-1";
     CDlgPropertyAnschriften dialog(settings, scheme, nullptr);
     EXPECT_EQ(QStringLiteral("Einstellungen - Anschriften"), dialog.windowTitle());
-    EXPECT_EQ(QStringLiteral("Elektro Meier"), Control<QLineEdit>(dialog, "Edit1073")->text());
+    EXPECT_EQ(QStringLiteral("Elektro Quelm"), Control<QLineEdit>(dialog, "Edit1073")->text());
     EXPECT_EQ(QStringLiteral("K-1"), Control<QLineEdit>(dialog, "Edit1077")->text());
-    ExpectEditsShowWhole(dialog, QStringLiteral("Müller Elektro GmbH & Co. KG"));
+    ExpectEditsShowWhole(dialog, QStringLiteral("Mürtel Elektro GmbH & Co. KG"));
 
     Control<QLineEdit>(dialog, "Edit1075")->setText(QStringLiteral("Hauptstraße 5"));
     Control<QLineEdit>(dialog, "Edit1080")->setText(QStringLiteral("Hamburg"));
@@ -253,7 +253,7 @@ TEST_F(BaseIniDialogTest, AddressesOkWritesBaseIni)
 
     EXPECT_EQ("Hauptstra\xDF" "e 5", settings.CompanyStreet);
     EXPECT_EQ("Hamburg", settings.SupplierCity);
-    EXPECT_EQ("Elektro Meier", Value("COMPANYADDRESS", "Name1"));
+    EXPECT_EQ("Elektro Quelm", Value("COMPANYADDRESS", "Name1"));
     EXPECT_EQ("Hauptstra\xDF" "e 5", Value("COMPANYADDRESS", "Street"));
     EXPECT_EQ("Hamburg", Value("SUPPLIERADDRESS", "City"));
     EXPECT_EQ("K-1", Value("SUPPLIERADDRESS", "Customernumber"));

@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QDialog>
+#include <QTest>
 
 namespace {
 
@@ -152,7 +153,8 @@ TEST_F(ListViewInAppTest, AProjectOfEveryKindIsSavedAndReopenedWithIdenticalPosi
 
 // A project of 10,000 positions (rooms of a title, 23 positions and the title sum, each room's rows followed by an
 // empty row) opened as the user opens it: its first, a middle and its last row and its total are the print
-// data's.
+// data's. Select-all by keys gives the plug-ins every position, in one range of the list's selection also after
+// a rebuild.
 TEST_F(ListViewInAppTest, LargeProjectShowsItsFirstMiddleAndLastRowAndItsTotal)
 {
     Start();
@@ -184,6 +186,12 @@ TEST_F(ListViewInAppTest, LargeProjectShowsItsFirstMiddleAndLastRowAndItsTotal)
     EXPECT_EQ(rows.back(), printedRow(Positions - 1));
     EXPECT_EQ(rows.back().substr(0, 17), "|Titelsumme 400:|");
     EXPECT_EQ(Total(), QString::fromStdString(platform::FormatFixed(total, 2)));
+
+    QTest::keyClick(&List(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(SelectionSeenByPlugIns().size(), static_cast<std::size_t>(Positions));
+    document->RefreshAllViews();
+    EXPECT_EQ(List().selectionModel()->selection().size(), 1);
+    EXPECT_EQ(SelectionSeenByPlugIns().size(), static_cast<std::size_t>(Positions));
     EXPECT_EQ(messages.Shown().size(), 0u);
 }
 

@@ -1,6 +1,6 @@
 // Opening a generated project in the running main program (offscreen): from the file to the list shown, and
-// how much the program's resident memory grows with the opened project, against the file's size; and
-// rebuilding the list of an opened project after a change.
+// how much the program's resident memory grows with the opened project, against the file's size; rebuilding
+// the list of an opened project after a change; and selecting in the list by keys.
 
 #include "app/AppDialogs.h"
 #include "app/DocumentManager.h"
@@ -14,6 +14,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -94,6 +95,10 @@ public:
         QApplication::processEvents();
     }
     CPlavoraExeDoc& Document() const { return *m_app->Documents()->ActiveDocument(); }
+    QAbstractItemView& List() const
+    {
+        return *m_app->MainFrame()->findChild<QAbstractItemView*>(QStringLiteral("List1035"));
+    }
 
 private:
     OffscreenPlatform m_offscreen;
@@ -155,27 +160,74 @@ BENCHMARK(OpenProject)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// What the timed part of a benchmark does, in a function of its own so that an instruction count can be taken
+// of it alone (valgrind --tool=callgrind --toggle-collect='*Measured*').
+template <typename Step>
+[[gnu::noinline]] void Measured(const Step& step)
+{
+    step();
+    QApplication::processEvents();
+}
+
 // The list of an opened project rebuilt after a change: argument 1 is 0 for a change that moves no row (the
-// refresh after a price display change), 1 for one that adds a position at the end.
+// refresh after a price display change), 1 for one that adds a position at the end; argument 2 is 1 when every
+// position is selected, and so selected again.
 void RebuildList(benchmark::State& state)
 {
     RunningProgram& program = Program();
     program.Open(program.ProjectFile(static_cast<int>(state.range(0)), ProjectMix::Plain));
     CPlavoraExeDoc& document = program.Document();
+    if (state.range(2))
+        QTest::keyClick(&program.List(), Qt::Key_A, Qt::ControlModifier);
     const CSharedBytes& second = document.ProjectData().GetPositions()[1].Data;
     CDataBlock position;
     position.SetData(second.GetData(), second.GetSize());
     for (auto _ : state) {
         if (state.range(1))
             document.ProjectData().AppendPosition(position);
-        document.RefreshAllViews();
-        QApplication::processEvents();
+        Measured([&] { document.RefreshAllViews(); });
     }
     program.Close();
 }
 BENCHMARK(RebuildList)
-    ->ArgsProduct({{10000, 100000}, {0, 1}})
-    ->ArgNames({"positions", "appended"})
+    ->ArgsProduct({{10000, 100000}, {0, 1}, {0, 1}})
+    ->ArgNames({"positions", "appended", "marked"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Selecting by keys in the list of an opened project, whose rooms are separated by empty rows; each time from
+// the first row selected alone: argument 1 is 0 for select-all (Ctrl+A), 1 for Shift+End, 2 for a Down key
+// after select-all.
+void SelectByKeys(benchmark::State& state)
+{
+    RunningProgram& program = Program();
+    program.Open(program.ProjectFile(static_cast<int>(state.range(0)), ProjectMix::Plain));
+    QAbstractItemView& list = program.List();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool afterSelectAll;
+    } steps[] = {
+        {Qt::Key_A, Qt::ControlModifier, false},
+        {Qt::Key_End, Qt::ShiftModifier, false},
+        {Qt::Key_Down, Qt::NoModifier, true},
+    };
+    const auto& step = steps[state.range(1)];
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.setCurrentIndex(list.model()->index(0, 0)); // as a click on it: the first row alone, the anchor
+        if (step.afterSelectAll)
+            QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        Measured([&] { QTest::keyClick(&list, step.key, step.modifiers); });
+    }
+    state.counters["selected_rows"] = static_cast<double>(list.selectionModel()->selectedRows().size());
+    program.Close();
+}
+BENCHMARK(SelectByKeys)
+    ->ArgsProduct({{10000, 100000}, {0, 1, 2}})
+    ->ArgNames({"positions", "step"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

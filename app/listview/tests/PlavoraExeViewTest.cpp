@@ -1,5 +1,5 @@
-// The position list on a project opened from a file, with stand-in plug-ins: rows, selection, and the
-// commands that add, edit, delete, copy, cut and paste positions.
+// The position list on a project opened from a file, with stand-in plug-ins: rows, selection by mouse and
+// keys, and the commands that add, edit, delete, copy, cut and paste positions.
 
 #include "app/editionui/EditionPictures.h"
 #include "app/listview/PlavoraExeView.h"
@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/QtText.h"
+#include "platform/tests/TestApplication.h"
 #include "widgets/color/ColorListView.h"
 #include "widgets/color/IconMenu.h"
 #include "widgets/color/StatusLight.h"
@@ -31,11 +32,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -51,7 +55,7 @@ void EnsureApplication()
     static int argc = 1;
     static char name[] = "core_ui_listview_tests";
     static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    MakeTestApplication(argc, argv).release();
 }
 
 struct Dialogs : ProjectDialogs {
@@ -93,8 +97,10 @@ protected:
     }
 
     // A project saved with a title, two positions (the second of three lines) and the title's sum, opened
-    // as the program opens files: its positions rebuilt by their plug-ins.
-    void OpenProject()
+    // as the program opens files: its positions rebuilt by their plug-ins. A second room adds an empty row, a
+    // title, a position of two lines and the title's sum:
+    //   0 Küche, 1 Steckdose, 2-4 Rahmen Einsatz Wippe, 5 sum, 6 empty, 7 Bad, 8-9 Spiegel Leuchte, 10 sum.
+    void OpenProject(bool secondRoom = false)
     {
         CProjectData saved;
         saved.AppendPosition(listtest::Title("K\xFC" "che"));
@@ -104,6 +110,18 @@ protected:
         threeLines.Price = 4;
         saved.AppendPosition(listtest::Blob(threeLines));
         saved.AppendPosition(listtest::TitleSum());
+        if (secondRoom) {
+            saved.AppendPosition(listtest::Title("Bad"));
+            listtest::BlobSpec twoLines;
+            twoLines.Lines = {"Spiegel", "Leuchte"};
+            saved.AppendPosition(listtest::Blob(twoLines));
+            saved.AppendPosition(listtest::TitleSum());
+        }
+        OpenProject(saved);
+    }
+
+    void OpenProject(const CProjectData& saved)
+    {
         CMemStream file;
         ASSERT_EQ(WriteProjectFile(saved, file), 1);
         const fs::path path = fs::path(PLAVORA_TEST_BINARY_DIR) / "view-project.spr";
@@ -153,6 +171,39 @@ protected:
     }
 
     std::vector<int> SelectedRows() const { return view->GetSelectedRows(); }
+
+    // The positions whose selection flag is set in the project.
+    std::vector<int> MarkedPositions() const
+    {
+        std::vector<int> marked;
+        const std::vector<PositionEntry>& positions = document.ProjectData().GetPositions();
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            if (positions[i].Selected)
+                marked.push_back(static_cast<int>(i));
+        return marked;
+    }
+
+    // Where the user points at the row: in its description, or in the given column.
+    QPoint At(int row, int column = ListColumnIndex::Description) const
+    {
+        return List().visualRect(Cell(row, column)).center();
+    }
+    void Click(int row, Qt::KeyboardModifiers keys = Qt::NoModifier)
+    {
+        QTest::mouseClick(List().viewport(), Qt::LeftButton, keys, At(row));
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers keys = Qt::NoModifier) { QTest::keyClick(&List(), key, keys); }
+    // As the system reports a double click: a click, then the second press as a double click, and its release.
+    void DoubleClick(int row, int column = ListColumnIndex::Description)
+    {
+        QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, At(row, column));
+        QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, At(row, column));
+        QTest::mouseRelease(List().viewport(), Qt::LeftButton, {}, At(row, column));
+    }
+    // A move of the mouse while its left button is held.
+    void DragTo(int row) { QTest::mouseMove(List().viewport(), At(row)); }
+    // How many ranges the list's selection is kept in.
+    qsizetype SelectionRanges() const { return List().selectionModel()->selection().size(); }
 
     platform::ScriptedMessages messages;
     Host host;
@@ -348,6 +399,86 @@ TEST_F(PlavoraExeViewTest, SelectingOneRowSelectsTheWholePosition)
     EXPECT_EQ(document.ProjectData().GetPosition(2)->Selected, 1);
 }
 
+// Whatever the user selects by mouse or keys, the list selects whole positions and the positions are marked
+// so; empty rows are never selected and never counted, and a range across them stays one range.
+TEST_F(PlavoraExeViewTest, MouseAndKeysSelectWholePositionsAndTheMarksFollow)
+{
+    OpenProject(true);
+    ASSERT_EQ(Rows()[6], "-");
+    ASSERT_EQ(Rows()[9], " Leuchte");
+    const std::vector<int> everyRow{0, 1, 2, 3, 4, 5, 7, 8, 9, 10};
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        std::vector<int> rows;
+        std::vector<int> marked;
+    } steps[] = {
+        {"click on the second of three rows", [&] { Click(3); }, {2, 3, 4}, {2}},
+        {"Ctrl+click on the other room", [&] { Click(9, Qt::ControlModifier); }, {2, 3, 4, 8, 9}, {2, 5}},
+        {"Ctrl+click takes a whole position out", [&] { Click(4, Qt::ControlModifier); }, {8, 9}, {5}},
+        {"click", [&] { Click(1); }, {1}, {1}},
+        {"Shift+click across the empty row", [&] { Click(8, Qt::ShiftModifier); }, {1, 2, 3, 4, 5, 7, 8, 9},
+         {1, 2, 3, 4, 5}},
+        {"click on the empty row", [&] { Click(6); }, {1, 2, 3, 4, 5, 7, 8, 9}, {1, 2, 3, 4, 5}},
+        {"Ctrl+A", [&] { Press(Qt::Key_A, Qt::ControlModifier); }, everyRow, {0, 1, 2, 3, 4, 5, 6}},
+        {"Down after Ctrl+A, within the position", [&] { Press(Qt::Key_Down); }, {8, 9}, {5}},
+        {"Down", [&] { Press(Qt::Key_Down); }, {10}, {6}},
+        {"Up twice",
+         [&] {
+             Press(Qt::Key_Up);
+             Press(Qt::Key_Up);
+         },
+         {8, 9},
+         {5}},
+        {"Up twice, over the empty row",
+         [&] {
+             Press(Qt::Key_Up);
+             Press(Qt::Key_Up);
+         },
+         {5},
+         {3}},
+        {"Shift+End", [&] { Press(Qt::Key_End, Qt::ShiftModifier); }, {5, 7, 8, 9, 10}, {3, 4, 5, 6}},
+        {"Ctrl+A and a rebuild",
+         [&] {
+             Press(Qt::Key_A, Qt::ControlModifier);
+             document.RefreshAllViews();
+         },
+         everyRow,
+         {0, 1, 2, 3, 4, 5, 6}},
+        {"Home", [&] { Press(Qt::Key_Home); }, {0}, {0}},
+        {"press and drag over three rows",
+         [&] {
+             QTest::mousePress(List().viewport(), Qt::LeftButton, {}, At(1));
+             DragTo(3);
+         },
+         {1, 2, 3, 4},
+         {1, 2}},
+        {"drag on into the other room", [&] { DragTo(9); }, {1, 2, 3, 4, 5, 7, 8, 9}, {1, 2, 3, 4, 5}},
+        {"drag back and let go",
+         [&] {
+             DragTo(2);
+             QTest::mouseRelease(List().viewport(), Qt::LeftButton, {}, At(2));
+         },
+         {1, 2, 3, 4},
+         {1, 2}},
+    };
+    for (const auto& step : steps) {
+        step.step();
+        EXPECT_EQ(SelectedRows(), step.rows) << step.what;
+        EXPECT_EQ(MarkedPositions(), step.marked) << step.what;
+        // What the list shows selected is what it counts.
+        for (int row = 0; row < List().model()->rowCount(); ++row) {
+            EXPECT_EQ(List().selectionModel()->isSelected(Cell(row, 2)),
+                      std::find(step.rows.begin(), step.rows.end(), row) != step.rows.end())
+                << step.what << ", row " << row;
+        }
+        // However many rooms, all of them are one range.
+        if (step.rows == everyRow) {
+            EXPECT_EQ(SelectionRanges(), 1) << step.what;
+        }
+    }
+}
+
 TEST_F(PlavoraExeViewTest, AddsAppendsAndInsertsThroughThePlugIns)
 {
     OpenProject();
@@ -391,13 +522,30 @@ TEST_F(PlavoraExeViewTest, EditsByButtonAndByDoubleClick)
     EXPECT_EQ(Rows()[1], "1.1 Steckdose bearbeitet");
 
     // A double click on the amount column does nothing; elsewhere it edits the clicked row's position.
-    emit List().doubleClicked(Cell(4, 0));
+    DoubleClick(4, ListColumnIndex::Amount);
     QApplication::processEvents();
     EXPECT_EQ(Rows()[2], "1.2 Rahmen");
-    emit List().doubleClicked(Cell(4, 2));
+    DoubleClick(4);
     QApplication::processEvents();
     EXPECT_EQ(Rows()[2], "1.2 Rahmen bearbeitet");
     EXPECT_EQ(Rows().size(), 4u); // the edited position has one line now
+}
+
+// The edit of a double click runs once the click is done with; a rebuild before then that moves the clicked
+// position's rows does not change which position is edited.
+TEST_F(PlavoraExeViewTest, DoubleClickEditsTheClickedPositionAfterItsRowsMoved)
+{
+    OpenProject(true);
+    DoubleClick(8);
+    listtest::BlobSpec twoLines;
+    twoLines.Lines = {"Dose", "Abdeckung"};
+    document.ProjectData().ReplacePositionAt(1, listtest::Blob(twoLines));
+    document.RefreshAllViews();
+    ASSERT_EQ(Rows()[8], "2* Bad");
+
+    QApplication::processEvents();
+    EXPECT_EQ(Texts(document.ProjectData()),
+              (Strings{"K\xFC" "che", "Dose", "Rahmen", "Summe ab 0", "Bad", "Spiegel bearbeitet", "Summe ab 4"}));
 }
 
 TEST_F(PlavoraExeViewTest, DeletesTheSelectedPositionsAfterAsking)
@@ -447,6 +595,42 @@ TEST_F(PlavoraExeViewTest, CopiesCutsAndPastesThroughTheClipboard)
     EXPECT_EQ(Texts(document.ProjectData()).back(), "Summe ab 5");
     EXPECT_EQ(messages.Shown().back().text,
               "Keine Position markiert, vor der eingef\xFCgt werden soll !\n\nAm Ende hinzuf\xFCgen?");
+}
+
+TEST_F(PlavoraExeViewTest, CutAndPasteByKeysKeepAPositionWhoseBytesDoNotRead)
+{
+    // Three free positions, the second 8 bytes short: a damaged file keeps such a position as it is.
+    CProjectData saved;
+    saved.AppendPosition(listtest::Free("Erste"));
+    const CDataBlock whole = listtest::Free("Zweite");
+    CDataBlock damaged;
+    damaged.SetData(whole.GetData(), static_cast<std::size_t>(whole.GetSize()) - 8);
+    saved.AppendPosition(damaged);
+    saved.AppendPosition(listtest::Free("Dritte"));
+    const auto storedBytes = [](const CProjectData& project) {
+        Strings bytes;
+        for (const PositionEntry& entry : project.GetPositions())
+            bytes.emplace_back(reinterpret_cast<const char*>(entry.Data.GetData()),
+                               static_cast<std::size_t>(entry.Data.GetSize()));
+        return bytes;
+    };
+    OpenProject(saved);
+    QApplication::setActiveWindow(view.get());
+    // The damaged position keeps its row, numbered, without a description.
+    const Strings rows{"1 Erste", "2 ", "3 Dritte"};
+    ASSERT_EQ(Rows(), rows);
+
+    Click(1);
+    QTest::keyClick(&List(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(Rows(), (Strings{"1 Erste", "2 Dritte"}));
+    Click(1);
+    messages.Clear();
+    messages.QueueAnswer(MessageAnswer::Yes);
+    QTest::keyClick(&List(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_FALSE(messages.Shown().empty());
+    EXPECT_EQ(messages.Shown().front().text, "Vor markierter Position einf\xFCgen? (Nein = am Ende hinzuf\xFCgen)");
+    EXPECT_EQ(Rows(), rows);
+    EXPECT_EQ(storedBytes(document.ProjectData()), storedBytes(saved));
 }
 
 TEST_F(PlavoraExeViewTest, PicturesFollowThePriceDisplayModeAndTheWorstStatus)

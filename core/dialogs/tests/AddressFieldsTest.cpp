@@ -26,11 +26,11 @@ TEST(AddressFields, StoreCopiesEveryFieldAndWritesBaseIni)
 
     AddressTexts texts = LoadAddressTexts(settings);
     EXPECT_EQ("old", texts[4]);
-    texts = {"Elektro Meier", "GmbH", "Stra\xDF" "e 1", "12345", "Berlin", "12/345",
+    texts = {"Elektro Quelm", "GmbH", "Stra\xDF" "e 1", "12345", "Berlin", "12/345",
              "Grosshandel", "KG", "Weg 2", "54321", "Hamburg", "K-99"};
     EXPECT_EQ(1, StoreAddressTexts(texts, settings));
 
-    EXPECT_EQ("Elektro Meier", settings.CompanyName1);
+    EXPECT_EQ("Elektro Quelm", settings.CompanyName1);
     EXPECT_EQ("GmbH", settings.CompanyName2);
     EXPECT_EQ("Stra\xDF" "e 1", settings.CompanyStreet);
     EXPECT_EQ("12345", settings.CompanyZipcode);

@@ -29,6 +29,6 @@ inline void FillTestDiscounts(CDiscountSettings& settings, int notEur, double eu
     settings.Currency = "EUR";
     settings.NotEUR = notEur;
     settings.EURfactor = eurFactor;
-    settings.Entries = {TestDiscountEntry("Jung", "2", 0.5), TestDiscountEntry("Hager", "1", 0.6),
+    settings.Entries = {TestDiscountEntry("Jurn", "2", 0.5), TestDiscountEntry("Havek", "1", 0.6),
                         TestDiscountEntry("Falbor", "0", 1.0)};
 }

@@ -34,10 +34,10 @@ TEST(DiscountTable, ExchangeSortsByGroupThenByProducerAndMovesGroupZeroLast)
 
 TEST(DiscountTable, BytesCompareCaseSensitive)
 {
-    std::vector<DiscountEntry> entries{Entry("\xC4" "rger", "1"), Entry("abb", "1"), Entry("Zeta", "1"),
-                                       Entry("ABB", "1")};
+    std::vector<DiscountEntry> entries{Entry("\xC4" "rger", "1"), Entry("qir", "1"), Entry("Zeta", "1"),
+                                       Entry("QIR", "1")};
     SortDiscountEntries(entries);
-    EXPECT_EQ((std::vector<std::string>{"ABB/1", "Zeta/1", "abb/1", "\xC4rger/1"}), Keys(entries));
+    EXPECT_EQ((std::vector<std::string>{"QIR/1", "Zeta/1", "qir/1", "\xC4rger/1"}), Keys(entries));
 }
 
 TEST(DiscountTable, OnlyTheFirstGroupWithoutNumberMovesToTheEnd)
@@ -57,7 +57,7 @@ TEST(DiscountTable, EmptyTableStaysEmpty)
 
 TEST(DiscountTable, RowTextsShowFactorAndBasis)
 {
-    DiscountEntry entry = Entry("Hager", "12");
+    DiscountEntry entry = Entry("Havek", "12");
     entry.EK = 0.555;
     entry.EKBasis = 1;
     entry.VK1 = 1.3;
@@ -66,7 +66,7 @@ TEST(DiscountTable, RowTextsShowFactorAndBasis)
     entry.VK2Basis = 4;
     entry.VK3 = 1.5;
     entry.VK3Basis = 3;
-    EXPECT_EQ((DiscountRow{"Hager", "12", "0.56 x Listenpreis", "1.30 x Einkaufspreis", "2.00 x Verkaufspreis",
+    EXPECT_EQ((DiscountRow{"Havek", "12", "0.56 x Listenpreis", "1.30 x Einkaufspreis", "2.00 x Verkaufspreis",
                            "1.50 x "}),
               DiscountRowTexts(entry));
 }

@@ -35,8 +35,8 @@ TEST_F(PriceSettingsFormTest, ShowsTheSettingsSorted)
     EXPECT_FALSE(form.Conversion());
     EXPECT_EQ("1.0", form.FactorText);
     ASSERT_EQ(3u, form.Entries().size());
-    EXPECT_EQ("Hager", form.Entries()[0].Producer);
-    EXPECT_EQ("Jung", form.Entries()[1].Producer);
+    EXPECT_EQ("Havek", form.Entries()[0].Producer);
+    EXPECT_EQ("Jurn", form.Entries()[1].Producer);
     EXPECT_EQ("Falbor", form.Entries()[2].Producer); // group "0" last
 }
 
@@ -108,14 +108,14 @@ TEST_F(PriceSettingsFormTest, StoreWritesTableInDisplayOrderAndTheEdits)
     EXPECT_EQ(1, settings.NotEUR);
     EXPECT_EQ(1.5, settings.EURfactor);
     ASSERT_EQ(3u, settings.Entries.size());
-    EXPECT_EQ("Hager", settings.Entries[0].Producer);
+    EXPECT_EQ("Havek", settings.Entries[0].Producer);
 
     EXPECT_EQ("19.500000", Value("GENERAL", "Tax"));
     EXPECT_EQ("CHF", Value("GENERAL", "Currency"));
     EXPECT_EQ("1", Value("GENERAL", "NotEUR"));
     EXPECT_EQ("1.500000", Value("GENERAL", "EURfactor"));
     EXPECT_EQ("3", Value("GENERAL", "NrOfDiscounts"));
-    EXPECT_EQ("Hager", Value("DISCOUNT0", "Producer"));
+    EXPECT_EQ("Havek", Value("DISCOUNT0", "Producer"));
     EXPECT_EQ("Falbor", Value("DISCOUNT2", "Producer"));
     EXPECT_EQ("0", Value("DISCOUNT2", "DiscountGroup"));
 }

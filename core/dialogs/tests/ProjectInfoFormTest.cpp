@@ -13,7 +13,7 @@ TEST(ProjectInfoForm, CopiesTheEightTextsBothWays)
 {
     CProjectData project;
     project.Salutation = "Herrn";
-    project.Name1 = "M\xFCller";
+    project.Name1 = "M\xFCrtel";
     project.Name2 = "GmbH";
     project.Street = "Hauptstra\xDF" "e 1";
     project.Zipcode = "12345";
@@ -23,7 +23,7 @@ TEST(ProjectInfoForm, CopiesTheEightTextsBothWays)
 
     ProjectInfoForm form = LoadProjectInfoForm(project);
     EXPECT_EQ("Herrn", form.Salutation);
-    EXPECT_EQ("M\xFCller", form.Name1);
+    EXPECT_EQ("M\xFCrtel", form.Name1);
     EXPECT_EQ("GmbH", form.Name2);
     EXPECT_EQ("Hauptstra\xDF" "e 1", form.Street);
     EXPECT_EQ("12345", form.Zipcode);

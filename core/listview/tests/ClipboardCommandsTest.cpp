@@ -1,7 +1,9 @@
 #include "core/listview/ClipboardCommands.h"
 #include "core/listview/ClipboardPositions.h"
 #include "core/listview/PositionClipboard.h"
+#include "core/listview/PositionListRows.h"
 #include "core/listview/tests/ListTestPlugIns.h"
+#include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
 #include "platform/Messages.h"
 
@@ -14,6 +16,31 @@ using platform::MessageAnswer;
 using platform::MessageButtons;
 using platform::MessageIcon;
 using Strings = std::vector<std::string>;
+
+// Of a CDataBlock or of CSharedBytes.
+template <typename Bytes>
+std::string BytesOf(const Bytes& block)
+{
+    return {reinterpret_cast<const char*>(block.GetData()), static_cast<std::size_t>(block.GetSize())};
+}
+
+// The stored bytes of every position, in list order.
+Strings StoredBytes(const CProjectData& project)
+{
+    Strings bytes;
+    for (const PositionEntry& entry : project.GetPositions())
+        bytes.push_back(BytesOf(entry.Data));
+    return bytes;
+}
+
+bool Readable(const std::string& bytes)
+{
+    CMemStream blob;
+    blob.LoadFromBytes(bytes.data(), bytes.size());
+    PositionHeader header;
+    PositionCommon common;
+    return CPositionData::ReadPositionBlob(blob, &header, &common, nullptr, nullptr) != 0;
+}
 
 class FakeClipboard : public PositionClipboard {
 public:
@@ -200,6 +227,59 @@ TEST_F(ClipboardCommandsTest, RefusedPayloadChangesNothing)
         EXPECT_EQ(Texts(document.Project), (Strings{"0"}));
         EXPECT_FALSE(document.Modified);
         EXPECT_EQ(document.Refreshes, 0);
+    }
+}
+
+TEST_F(ClipboardCommandsTest, CutAndPastedPositionsComeBackByteForByteEvenWhenOneDoesNotRead)
+{
+    // Three free positions, the second 8 bytes short, as a damaged project file leaves it in the project.
+    const std::string first = BytesOf(listtest::Free("0"));
+    const std::string full = BytesOf(listtest::Free("1"));
+    const std::string damaged = full.substr(0, full.size() - 8);
+    const std::string third = BytesOf(listtest::Free("2"));
+    ASSERT_FALSE(Readable(damaged));
+    const CDiscountSettings discounts;
+    const Strings stored{first, damaged, third};
+
+    struct Case {
+        const char* what;
+        std::vector<int> cut;
+        std::vector<int> pasteBefore; // the selection at paste time
+        MessageAnswer answer;
+        Strings result;
+    };
+    const Case cases[] = {
+        {"damaged back in place", {1}, {1}, MessageAnswer::Yes, {first, damaged, third}},
+        {"damaged to the end", {1}, {0}, MessageAnswer::No, {first, third, damaged}},
+        {"damaged to the start", {1}, {0}, MessageAnswer::Yes, {damaged, first, third}},
+        {"first two back in place", {0, 1}, {0}, MessageAnswer::Yes, {first, damaged, third}},
+        {"first two to the end", {0, 1}, {}, MessageAnswer::Yes, {third, first, damaged}},
+    };
+    for (const Case& c : cases) {
+        document.Project.RemoveAllPositions();
+        for (const std::string& bytes : stored) {
+            CDataBlock block;
+            block.SetData(bytes.data(), bytes.size());
+            document.Project.AppendPosition(block);
+        }
+        Settle();
+        commands.OnEditCut(c.cut);
+        EXPECT_EQ(document.Project.GetCount(), stored.size() - c.cut.size()) << c.what;
+        messages.QueueAnswer(c.answer);
+        commands.OnEditPaste(c.pasteBefore);
+        EXPECT_EQ(StoredBytes(document.Project), c.result) << c.what;
+        EXPECT_FALSE(ReportedInternalError()) << c.what;
+
+        // The list still shows a row for each position, the damaged one without its description, and the
+        // renumbering reports the damaged position as the opened file did.
+        const CPositionListRows rows(document.Project, discounts, 1);
+        EXPECT_EQ(rows.RowCount(), 3u) << c.what;
+        for (std::size_t i = 0; i < c.result.size(); ++i) {
+            const std::vector<ListLine> lines = rows.FormatPosition(i);
+            ASSERT_EQ(lines.size(), 1u) << c.what;
+            EXPECT_EQ(lines[0].Texts[ListColumnIndex::Description].empty(), c.result[i] == damaged) << c.what;
+        }
+        EXPECT_EQ(document.Project.Renumber(0, testPlugIns.Registry()), 0) << c.what;
     }
 }
 

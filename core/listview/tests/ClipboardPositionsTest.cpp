@@ -96,14 +96,29 @@ TEST(ClipboardPositionsTest, DamagedPayloadIsRefusedWhole)
         {"second position missing", Int32(1) + Int32(2) + good},
         {"negative size", Int32(1) + Int32(2) + good + Int32(-4) + blob},
         {"size past the bytes", Int32(1) + Int32(2) + good + Int32(size + 1) + blob},
-        {"size cut short", Int32(1) + Int32(1) + Int32(size - 1) + blob.substr(0, blob.size() - 1)},
-        {"unreadable blob", Int32(1) + Int32(2) + good + Int32(8) + Int32(1) + Int32(3)},
-        {"empty blob", Int32(1) + Int32(2) + good + Int32(0)},
     };
     for (const Case& c : cases) {
         std::vector<CDataBlock> positions(1);
         EXPECT_FALSE(Read(c.payload, positions)) << c.what;
         EXPECT_TRUE(positions.empty()) << c.what;
+    }
+}
+
+TEST(ClipboardPositionsTest, PositionsAreTakenAsStoredWhetherTheyReadOrNot)
+{
+    // A project keeps whatever bytes its file held for a position; cut and pasted they must come back so.
+    const std::string blob = Bytes(listtest::Free("gut"));
+    const std::string cases[] = {blob.substr(0, blob.size() - 8), Int32(1) + Int32(3), std::string()};
+    for (const std::string& stored : cases) {
+        const std::string payload = Int32(1) + Int32(3) + Int32(static_cast<int>(blob.size())) + blob +
+                                    Int32(static_cast<int>(stored.size())) + stored +
+                                    Int32(static_cast<int>(blob.size())) + blob;
+        std::vector<CDataBlock> positions;
+        ASSERT_TRUE(Read(payload, positions)) << stored.size();
+        ASSERT_EQ(positions.size(), 3u);
+        EXPECT_EQ(Bytes(positions[0]), blob);
+        EXPECT_EQ(Bytes(positions[1]), stored);
+        EXPECT_EQ(Bytes(positions[2]), blob);
     }
 }
 

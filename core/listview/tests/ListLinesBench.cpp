@@ -2,6 +2,7 @@
 #include "core/listview/PositionListRows.h"
 #include "core/listview/tests/ListTestPlugIns.h"
 #include "core/prices/DiscountSettings.h"
+#include "core/printdata/tests/TestPositions.h"
 #include "core/project/ProjectData.h"
 
 #include <benchmark/benchmark.h>
@@ -47,5 +48,28 @@ void ListRowsWithoutTexts(benchmark::State& state)
         benchmark::DoNotOptimize(CPositionListRows(project, discounts, 4).RowCount());
 }
 BENCHMARK(ListRowsWithoutTexts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same pass over a damaged file whose positions all carry decimals of their own, below, within and far
+// beyond what a text can show: the pass must stay linear in the positions.
+void ListRowsWithManyDecimals(benchmark::State& state)
+{
+    CProjectData project;
+    for (int i = 0; i < state.range(0); ++i) {
+        testpositions::Position position = testpositions::FreePosition(12.5 + i, 1.0 + i % 7, "Frei");
+        position.PriceDecimals = i % 3 == 0 ? -i : i;
+        position.AmountDecimals = i * 7 + 1;
+        project.AppendPosition(testpositions::Blob(position));
+    }
+    CDiscountSettings discounts;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CPositionListRows(project, discounts, 4).RowCount());
+    // The rows the column widths then measure.
+    const CPositionListRows rows(project, discounts, 4);
+    std::size_t measured = 0;
+    for (const int column : {ListColumnIndex::Amount, ListColumnIndex::UnitPrice, ListColumnIndex::Total})
+        measured += rows.WidestRows(column).size();
+    state.counters["measured_rows"] = static_cast<double>(measured);
+}
+BENCHMARK(ListRowsWithManyDecimals)->Arg(20000)->Arg(40000)->Arg(80000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -73,7 +73,7 @@ TEST_F(ListLinesTest, FurtherDescriptionLinesTakeRowsOfTheirOwn)
     // Details go to the programme and colour columns.
     CPositionData record;
     record.SetHeader(1, 1, 1);
-    record.SetData(0x01, 4, 0, 2.5, 2, 3, 0, 1, nullptr, {{"Rahmen", "Gira E2", "weiß"}, {"Einsatz", "", "alu"}},
+    record.SetData(0x01, 4, 0, 2.5, 2, 3, 0, 1, nullptr, {{"Rahmen", "Givo T4", "weiß"}, {"Einsatz", "", "alu"}},
                    nullptr, 0, "");
     CMemStream stream;
     record.WriteBlob(stream, nullptr);
@@ -85,7 +85,7 @@ TEST_F(ListLinesTest, FurtherDescriptionLinesTakeRowsOfTheirOwn)
     ASSERT_EQ(content.Lines.size(), 2u);
     const ListLine& first = content.Lines[0];
     EXPECT_EQ(first.Picture, StatusPicture::Incomplete);
-    EXPECT_EQ(first.Texts, (std::array<std::string, 7>{"3", "1", "Rahmen", "Gira E2", "weiß", "2.50", "7.50"}));
+    EXPECT_EQ(first.Texts, (std::array<std::string, 7>{"3", "1", "Rahmen", "Givo T4", "weiß", "2.50", "7.50"}));
     const ListLine& second = content.Lines[1];
     EXPECT_EQ(second.Position, 0);
     EXPECT_EQ(second.Picture, StatusPicture::None);

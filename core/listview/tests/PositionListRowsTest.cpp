@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,7 @@ protected:
         Position combination = Catalogue(PositionKind::Kombination, 2.0,
                                          {Part("Hersteller", "K1", "RG1", 10.0, 1.0), Part("Hersteller", "K2", "RG1",
                                                                                             4.0, 2.0)});
-        combination.Lines = {{"Rahmen", "Linea", "alu"}, {"Einsatz", "", "alu"}};
+        combination.Lines = {{"Rahmen", "Lemra", "alu"}, {"Einsatz", "", "alu"}};
         Add(combination);
         Position precise = FreePosition(1234.5678, 12.125, "Leitung");
         precise.AmountDecimals = 3;
@@ -44,6 +46,39 @@ protected:
         Add(TitleSum(0, 9));
         Add(TitleSumWithoutTitle());
         Add(Catalogue(PositionKind::CatalogPart, 1.0, {Part("Hersteller", "E1", "RG1", 4.0, 1.0)}, "Einzelteil"));
+    }
+
+    static constexpr int NumberColumns[] = {ListColumnIndex::Amount, ListColumnIndex::UnitPrice,
+                                            ListColumnIndex::Total};
+
+    // Every text of a number column has one of its kind (same characters besides the digits, same font) at
+    // least as long among the rows the column is measured by: in a font whose digits are equally wide, it is
+    // at least as wide.
+    void ExpectWidestRowsCoverEveryText(int mode) const
+    {
+        const auto kindOf = [](const std::string& text, bool bold) {
+            std::string kind = bold ? "bold:" : "plain:";
+            std::copy_if(text.begin(), text.end(), std::back_inserter(kind),
+                         [](char c) { return c < '0' || c > '9'; });
+            return kind;
+        };
+        const CPositionListRows listRows(project, discounts, mode);
+        const ListContent content = BuildListContent(project, discounts, mode);
+        for (const int column : NumberColumns) {
+            const std::vector<int> widest = listRows.WidestRows(column);
+            for (const ListLine& line : content.Lines) {
+                const std::string& text = line.Texts[static_cast<std::size_t>(column)];
+                if (text.empty())
+                    continue;
+                const bool covered = std::any_of(widest.begin(), widest.end(), [&](int row) {
+                    const ListLine& candidate = content.Lines[static_cast<std::size_t>(row)];
+                    const std::string& measured = candidate.Texts[static_cast<std::size_t>(column)];
+                    return kindOf(measured, candidate.Bold) == kindOf(text, line.Bold) &&
+                           measured.size() >= text.size();
+                });
+                EXPECT_TRUE(covered) << mode << " column " << column << " " << text;
+            }
+        }
     }
 
     // The first row of every position as the list writes it.
@@ -143,32 +178,42 @@ TEST_F(PositionListRowsTest, WidestRowsHoldAtLeastAsLongATextOfEveryKind)
     Add(Title("Zwei"));
     Add(TitleSum(18, 19));
 
-    const auto kindOf = [](const std::string& text, bool bold) {
-        std::string kind = bold ? "bold:" : "plain:";
-        std::copy_if(text.begin(), text.end(), std::back_inserter(kind), [](char c) { return c < '0' || c > '9'; });
-        return kind;
-    };
     for (const int mode : {1, 8}) {
-        const CPositionListRows listRows(project, discounts, mode);
-        const ListContent content = BuildListContent(project, discounts, mode);
-        for (const int column : {ListColumnIndex::Amount, ListColumnIndex::UnitPrice, ListColumnIndex::Total}) {
-            const std::vector<int> widest = listRows.WidestRows(column);
-            EXPECT_LE(widest.size(), 12u);
-            for (const ListLine& line : content.Lines) {
-                const std::string& text = line.Texts[static_cast<std::size_t>(column)];
-                if (text.empty())
-                    continue;
-                const bool covered = std::any_of(widest.begin(), widest.end(), [&](int row) {
-                    const ListLine& candidate = content.Lines[static_cast<std::size_t>(row)];
-                    const std::string& measured = candidate.Texts[static_cast<std::size_t>(column)];
-                    return kindOf(measured, candidate.Bold) == kindOf(text, line.Bold) &&
-                           measured.size() >= text.size();
-                });
-                EXPECT_TRUE(covered) << mode << " column " << column << " " << text;
-            }
-        }
+        for (const int column : NumberColumns)
+            EXPECT_LE(CPositionListRows(project, discounts, mode).WidestRows(column).size(), 12u);
+        ExpectWidestRowsCoverEveryText(mode);
     }
     EXPECT_TRUE(CPositionListRows(project, discounts, 1).WidestRows(ListColumnIndex::Description).empty());
+}
+
+// A damaged file may give each position decimals of its own, but a text shows no fewer than none and no more
+// than 1074: the column is measured by one row per kind of text, not one per position.
+TEST_F(PositionListRowsTest, WidestRowsAreOnePerKindOfTextWhateverDecimalsTheFileHolds)
+{
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double amount;
+        int decimals;
+    } amounts[] = {
+        // "7", "70", "700": one kind.
+        {7.0, std::numeric_limits<int>::min()}, {70.0, -1}, {700.0, 0},
+        // 1074 decimals: one kind.
+        {1.5, 1074}, {2.5, 1075}, {3.5, 5000}, {4.5, std::numeric_limits<int>::max()},
+        // "1.25" and "-1.25": two kinds.
+        {1.25, 2}, {-1.25, 2},
+        // "nan" of either sign and "-inf": two kinds.
+        {std::copysign(NaN, -1.0), 2}, {-Infinity, 2}, {NaN, 5},
+    };
+    for (const auto& [amount, decimals] : amounts) {
+        Position free = FreePosition(1.0, amount, "P");
+        free.AmountDecimals = decimals;
+        free.PriceDecimals = decimals;
+        Add(free);
+    }
+
+    EXPECT_EQ(CPositionListRows(project, discounts, 1).WidestRows(ListColumnIndex::Amount).size(), 6u);
+    ExpectWidestRowsCoverEveryText(1);
 }
 
 TEST_F(PositionListRowsTest, PositionChangedOrRemovedAfterThePassKeepsItsRows)
@@ -188,7 +233,8 @@ TEST_F(PositionListRowsTest, PositionChangedOrRemovedAfterThePassKeepsItsRows)
     EXPECT_TRUE(listRows.FormatPosition(listRows.PositionCount()).empty());
 }
 
-// Both readers that the list stands for report an unreadable position: the print data first, for every one.
+// An unreadable position is reported as the print data reports it and as the list does: the print data's
+// messages first, one for every such position.
 TEST_F(PositionListRowsTest, UnreadablePositionsAreReportedByThePrintDataThenByTheList)
 {
     Add(FreePosition(1.0, 1.0));

@@ -75,8 +75,8 @@ class ReplaceStringTest : public testing::TestWithParam<Case> {
 protected:
     void SetUp() override
     {
-        sources.settings.CompanyName1 = "Elektro M\xFCller";
-        sources.settings.CompanyName2 = "Inh. K. M\xFCller";
+        sources.settings.CompanyName1 = "Elektro M\xFCrtel";
+        sources.settings.CompanyName2 = "Inh. K. M\xFCrtel";
         sources.settings.CompanyStreet = "Hauptstr. 1";
         sources.settings.CompanyZipcode = "12345";
         sources.settings.CompanyCity = "Musterstadt";
@@ -87,7 +87,7 @@ protected:
         sources.settings.SupplierZipcode = "54321";
         sources.settings.SupplierCity = "Handelsstadt";
         sources.settings.SupplierCustomernumber = "K-77";
-        sources.project.Name1 = "Familie Schmidt";
+        sources.project.Name1 = "Familie Valdorn";
         sources.project.Name2 = "";
         sources.project.Street = "Gartenweg 3";
         sources.project.Zipcode = "11111";
@@ -141,20 +141,20 @@ const Case cases[] = {
      "[][][]RG1", {}, SamplePrintData(8), {}, SampleSum()},
     {"PriceGroupSumStaysWithoutSum", "#PGSUM_PGSUM#", "#PGSUM_PGSUM#", {}, SamplePrintData(1)},
     {"CompanyAddress", "#COMPANY_ADDRESS#",
-     "Elektro M\xFCller\nInh. K. M\xFCller\nHauptstr. 1\n12345 Musterstadt"},
+     "Elektro M\xFCrtel\nInh. K. M\xFCrtel\nHauptstr. 1\n12345 Musterstadt"},
     {"CompanyFields",
      "#COMPANY_NAME1#|#COMPANY_NAME2#|#COMPANY_STREET#|#COMPANY_ZIPCODE#|#COMPANY_CITY#|#COMPANY_TAXNR#",
-     "Elektro M\xFCller|Inh. K. M\xFCller|Hauptstr. 1|12345|Musterstadt|12/345/67890"},
+     "Elektro M\xFCrtel|Inh. K. M\xFCrtel|Hauptstr. 1|12345|Musterstadt|12/345/67890"},
     {"SupplierAddressHasAnEmptyLineBeforeTheCity", "#SUPPLIER_ADDRESS#",
      "Gro\xDFhandel\nRing 5\n\n54321 Handelsstadt"},
     {"SupplierFields",
      "#SUPPLIER_NAME1#|#SUPPLIER_NAME2#|#SUPPLIER_STREET#|#SUPPLIER_ZIPCODE#|#SUPPLIER_CITY#|#SUPPLIER_CUSTOMERNR#",
      "Gro\xDFhandel||Ring 5|54321|Handelsstadt|K-77"},
-    {"CustomerAddress", "#CUSTOMER_ADDRESS#", "Familie Schmidt\nGartenweg 3\n\n11111 Dorf"},
+    {"CustomerAddress", "#CUSTOMER_ADDRESS#", "Familie Valdorn\nGartenweg 3\n\n11111 Dorf"},
     {"CustomerAndProjectFields",
      "#CUSTOMER_NAME1#|#CUSTOMER_NAME2#|#CUSTOMER_STREET#|#CUSTOMER_ZIPCODE#|#CUSTOMER_CITY#|#PROJECT_NR#|"
      "#PROJECT_INFO#",
-     "Familie Schmidt||Gartenweg 3|11111|Dorf|P-2024-1|Neubau"},
+     "Familie Valdorn||Gartenweg 3|11111|Dorf|P-2024-1|Neubau"},
     {"TaxAndCurrency", "MwSt. #TAX# % in #CURRENCY#", "MwSt. 19.00 % in EUR"},
 };
 

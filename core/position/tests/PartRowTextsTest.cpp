@@ -9,9 +9,9 @@ UnitData Part(double amount, int decimals, double price)
     UnitData part;
     part.Amount = amount;
     part.AmountDecimals = decimals;
-    part.Producer = "Hager";
+    part.Producer = "Havek";
     part.DiscountGroup = "12";
-    part.ArticleNr = "WDE001";
+    part.ArticleNr = "HVK001";
     part.Description = "Steckdose";
     part.ListPrice = price;
     return part;
@@ -33,8 +33,8 @@ TEST(PartsListRows, OneRowPerPart)
 {
     const auto rows = MakePartsListRows({Part(5, 0, 3.456), Part(2.5, 2, 10)}, false);
     ASSERT_EQ(2u, rows.size());
-    EXPECT_EQ((PartsListRow{"5", "WDE001", "Steckdose", "Hager 12", "3.46"}), rows[0]);
-    EXPECT_EQ((PartsListRow{"2.50", "WDE001", "Steckdose", "Hager 12", "10.00"}), rows[1]);
+    EXPECT_EQ((PartsListRow{"5", "HVK001", "Steckdose", "Havek 12", "3.46"}), rows[0]);
+    EXPECT_EQ((PartsListRow{"2.50", "HVK001", "Steckdose", "Havek 12", "10.00"}), rows[1]);
 }
 
 TEST(PartsListRows, HiddenPricesLeaveThePriceColumnEmpty)

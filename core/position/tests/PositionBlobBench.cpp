@@ -19,10 +19,10 @@ CPositionData TypicalCombination()
     UnitDataArray units(4);
     for (UnitData& unit : units) {
         unit.Amount = 1;
-        unit.Producer = "Gira";
-        unit.ArticleNr = "0281 03";
-        unit.EAN = "4010337028103";
-        unit.Description = "Schuko-Steckdose mit Klappdeckel";
+        unit.Producer = "Givo";
+        unit.ArticleNr = "OX 5281";
+        unit.EAN = "4099999028108";
+        unit.Description = "Schutzkontakt-Steckdose mit Klappdeckel";
         unit.ListPrice = 12.34;
         unit.DiscountGroup = "A1";
         unit.UnitType = UnitCode::Piece;
@@ -31,7 +31,7 @@ CPositionData TypicalCombination()
     data.SetHeader(PlugInType::Combination, 1, PositionKind::Kombination);
     data.SetData(PositionFlags::AmountAndPrice | PositionFlags::PartsList, PositionStatus::Correct, 1, 49.36, 2, 1, 0,
                  UnitCode::Piece, nullptr,
-                 {{"Steckdose 2-fach", "System 55 reinweiß", ""}, {"Rahmen 2-fach", "", ""}}, &units, 0, "");
+                 {{"Steckdose 2-fach", "Lemra reinweiß", ""}, {"Rahmen 2-fach", "", ""}}, &units, 0, "");
     return data;
 }
 

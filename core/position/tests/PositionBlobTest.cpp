@@ -61,9 +61,9 @@ UnitData Part(const char* articleNr, double listPrice)
     UnitData unit;
     unit.Amount = 2;
     unit.AmountDecimals = 0;
-    unit.Producer = "Gira";
+    unit.Producer = "Givo";
     unit.ArticleNr = articleNr;
-    unit.EAN = "4010337";
+    unit.EAN = "4099999";
     unit.Description = "Wippe \xE4";
     unit.ExtraValue = 7;
     unit.ListPrice = listPrice;
@@ -92,7 +92,7 @@ CPositionData Combination()
 void AppendPart(BlobBytes& bytes, int flags, const char* articleNr, double listPrice, int unitType,
                 const char* unitText)
 {
-    bytes.I32(flags).F64(2.0).I32(0).Str("Gira").Str(articleNr).Str("4010337").Str("Wippe \xE4").I32(7);
+    bytes.I32(flags).F64(2.0).I32(0).Str("Givo").Str(articleNr).Str("4099999").Str("Wippe \xE4").I32(7);
     bytes.F64(listPrice).Str("A1");
     if (flags & 0x10)
         bytes.Str(unitText);
@@ -192,8 +192,8 @@ TEST(PositionBlob, ReadsEveryFieldOfTheDocumentedLayout)
 
     ASSERT_EQ(2u, units.size());
     EXPECT_EQ("0123", units[0].ArticleNr);
-    EXPECT_EQ("Gira", units[0].Producer);
-    EXPECT_EQ("4010337", units[0].EAN);
+    EXPECT_EQ("Givo", units[0].Producer);
+    EXPECT_EQ("4099999", units[0].EAN);
     EXPECT_EQ("Wippe \xE4", units[0].Description);
     EXPECT_EQ(7, units[0].ExtraValue);
     EXPECT_EQ(12.5, units[0].ListPrice);
@@ -328,7 +328,7 @@ TEST(PositionBlob, SummaryCountsTheLinesAndKeepsWhatThePricesAreMadeOf)
     ASSERT_EQ(2u, parts.size());
     for (const UnitData& part : parts) {
         EXPECT_EQ(2.0, part.Amount);
-        EXPECT_EQ("Gira", part.Producer);
+        EXPECT_EQ("Givo", part.Producer);
         EXPECT_EQ("A1", part.DiscountGroup);
         EXPECT_EQ("", part.ArticleNr);
         EXPECT_EQ("", part.EAN);

@@ -79,7 +79,7 @@ TEST_F(DiscountSettingsTest, MissingFileStillSetsDefaultFactors)
 TEST_F(DiscountSettingsTest, RefusedFileTakesInitFactors)
 {
     folder.Write("Discounts.ini", "[GENERAL]\r\nID=Discounts280404\r\nVersion=2\r\nTax=19\r\nNrOfDiscounts=1\r\n" +
-                                      DiscountSection(0, "Hager", "A"));
+                                      DiscountSection(0, "Havek", "A"));
     folder.Write("initfactors.ini", kInitFactors);
     messages.QueueAnswer(MessageAnswer::No);
     EXPECT_EQ(0, Read());
@@ -103,8 +103,8 @@ TEST_F(DiscountSettingsTest, ReadsGeneralKeysAndEntries)
     folder.Write("Discounts.ini", std::string(kGeneral) +
                                       "Tax=19.5\r\nCurrency=\x80\r\nNotEUR=1\r\nEURfactor=1.95583\r\n"
                                       "NrOfDiscounts=2\r\n\r\n" +
-                                      DiscountSection(0, "M\xFCller", "A") +
-                                      "[DISCOUNT1]\r\nProducer=Hager\r\nDiscountGroup=B 1\r\nEK=abc\r\n");
+                                      DiscountSection(0, "M\xFCrtel", "A") +
+                                      "[DISCOUNT1]\r\nProducer=Havek\r\nDiscountGroup=B 1\r\nEK=abc\r\n");
     EXPECT_EQ(1, Read());
     EXPECT_TRUE(messages.Shown().empty());
     EXPECT_DOUBLE_EQ(19.5, settings.Tax);
@@ -112,10 +112,10 @@ TEST_F(DiscountSettingsTest, ReadsGeneralKeysAndEntries)
     EXPECT_EQ(1, settings.NotEUR);
     EXPECT_DOUBLE_EQ(1.95583, settings.EURfactor);
     ASSERT_EQ(2u, settings.Entries.size());
-    EXPECT_EQ("M\xFCller", settings.Entries[0].Producer);
+    EXPECT_EQ("M\xFCrtel", settings.Entries[0].Producer);
     EXPECT_EQ("A", settings.Entries[0].DiscountGroup);
     ExpectFactors(settings.Entries[0], 1, 0.6, 1.3, 2, 1.4, 1, 1.5, 2);
-    EXPECT_EQ("Hager", settings.Entries[1].Producer);
+    EXPECT_EQ("Havek", settings.Entries[1].Producer);
     EXPECT_EQ("B 1", settings.Entries[1].DiscountGroup);
     ExpectFactors(settings.Entries[1], 0, 0.0, 0.0, 0, 0.0, 0, 0.0, 0);
     ExpectBuiltInDefaults(settings.DefaultEntry);
@@ -155,9 +155,9 @@ INSTANTIATE_TEST_SUITE_P(Table, DiscountSettingsGeneral, ::testing::ValuesIn(kGe
 TEST_F(DiscountSettingsTest, HugeCountReadsTheSectionsThereAreAcrossGaps)
 {
     folder.Write("Discounts.ini", std::string(kGeneral) + "NrOfDiscounts=2147483647\r\n" +
-                                      DiscountSection(3, "Hager", "D") + DiscountSection(0, "Hager", "A") +
-                                      "[discount1]\r\nProducer=Hager\r\nDiscountGroup=B\r\n" +
-                                      DiscountSection(1, "Hager", "second B") + "[DISCOUNT02]\r\n[DISCOUNT-4]\r\n");
+                                      DiscountSection(3, "Havek", "D") + DiscountSection(0, "Havek", "A") +
+                                      "[discount1]\r\nProducer=Havek\r\nDiscountGroup=B\r\n" +
+                                      DiscountSection(1, "Havek", "second B") + "[DISCOUNT02]\r\n[DISCOUNT-4]\r\n");
     EXPECT_EQ(1, Read());
     ASSERT_EQ(3u, settings.Entries.size());
     EXPECT_EQ("A", settings.Entries[0].DiscountGroup);
@@ -167,8 +167,8 @@ TEST_F(DiscountSettingsTest, HugeCountReadsTheSectionsThereAreAcrossGaps)
 
 TEST_F(DiscountSettingsTest, GapKeepsEveryEntryThroughAReadAndAWrite)
 {
-    folder.Write("Discounts.ini", std::string(kGeneral) + "NrOfDiscounts=3\r\n" + DiscountSection(0, "Hager", "A") +
-                                      DiscountSection(2, "Hager", "C"));
+    folder.Write("Discounts.ini", std::string(kGeneral) + "NrOfDiscounts=3\r\n" + DiscountSection(0, "Havek", "A") +
+                                      DiscountSection(2, "Havek", "C"));
     ASSERT_EQ(1, Read());
     ASSERT_EQ(2u, settings.Entries.size());
     // The factor is written as "%f" printed it: the value held, 0.12345649..., rounded to six decimals.
@@ -189,28 +189,28 @@ TEST_F(DiscountSettingsTest, GapKeepsEveryEntryThroughAReadAndAWrite)
 
 TEST_F(DiscountSettingsTest, SectionsBeyondTheCountAreIgnored)
 {
-    folder.Write("Discounts.ini", std::string(kGeneral) + "NrOfDiscounts=1\r\n" + DiscountSection(0, "Hager", "A") +
-                                      DiscountSection(1, "Hager", "B"));
+    folder.Write("Discounts.ini", std::string(kGeneral) + "NrOfDiscounts=1\r\n" + DiscountSection(0, "Havek", "A") +
+                                      DiscountSection(1, "Havek", "B"));
     EXPECT_EQ(1, Read());
     EXPECT_EQ(1u, settings.Entries.size());
 }
 
 TEST_F(DiscountSettingsTest, ChainedRenamesFromUtf16XmlAreWrittenBack)
 {
-    const std::string discounts = std::string(kGeneral) + "NrOfDiscounts=3\r\n" + DiscountSection(0, "M\xFCller", "a") +
-                                  DiscountSection(1, "Hager", "A") + DiscountSection(2, "M\xFCller", "X");
+    const std::string discounts = std::string(kGeneral) + "NrOfDiscounts=3\r\n" + DiscountSection(0, "M\xFCrtel", "a") +
+                                  DiscountSection(1, "Havek", "A") + DiscountSection(2, "M\xFCrtel", "X");
     folder.Write("Discounts.ini", discounts);
     folder.Write("ChangePricegroups.xml",
                  Utf16Le("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<content>\r\n"
-                         "  <change producer=\"M\xDCLLER\" old=\"A\" new=\"B\"/>\r\n"
-                         "  <other producer=\"M\xFCller\" old=\"X\" new=\"Y\"/>\r\n"
-                         "  <change producer=\"m\xFCller\" old=\"b\" new=\"C&amp;D\"/>\r\n"
+                         "  <change producer=\"M\xDCRTEL\" old=\"A\" new=\"B\"/>\r\n"
+                         "  <other producer=\"M\xFCrtel\" old=\"X\" new=\"Y\"/>\r\n"
+                         "  <change producer=\"m\xFCrtel\" old=\"b\" new=\"C&amp;D\"/>\r\n"
                          "</content>\r\n"));
 
     EXPECT_EQ(1, Read());
     EXPECT_TRUE(messages.Shown().empty());
     ASSERT_EQ(2u, settings.Changes.size());
-    EXPECT_EQ("M\xDCLLER", settings.Changes[0].Producer);
+    EXPECT_EQ("M\xDCRTEL", settings.Changes[0].Producer);
     EXPECT_EQ("C&D", settings.Changes[1].New);
     ASSERT_EQ(3u, settings.Entries.size());
     EXPECT_EQ("C&D", settings.Entries[0].DiscountGroup);
@@ -218,16 +218,16 @@ TEST_F(DiscountSettingsTest, ChainedRenamesFromUtf16XmlAreWrittenBack)
     EXPECT_EQ("X", settings.Entries[2].DiscountGroup);
 
     std::string expected = discounts;
-    const std::string oldLines = "Producer=M\xFCller\r\nDiscountGroup=a\r\n";
-    expected.replace(expected.find(oldLines), oldLines.size(), "Producer=M\xFCller\r\nDiscountGroup=C&D\r\n");
+    const std::string oldLines = "Producer=M\xFCrtel\r\nDiscountGroup=a\r\n";
+    expected.replace(expected.find(oldLines), oldLines.size(), "Producer=M\xFCrtel\r\nDiscountGroup=C&D\r\n");
     EXPECT_EQ(expected, folder.Read("Discounts.ini"));
 }
 
 TEST_F(DiscountSettingsTest, XmlWithoutContentIsReportedAndNothingRenamed)
 {
-    folder.Write("Discounts.ini", std::string(kGeneral) + "NrOfDiscounts=1\r\n" + DiscountSection(0, "Hager", "A"));
-    for (const char* xml : {"<Content><change producer=\"Hager\" old=\"A\" new=\"B\"/></Content>",
-                            "<content><change producer=\"Hager\" old=\"A\" new=\"B\"/>", "no xml"}) {
+    folder.Write("Discounts.ini", std::string(kGeneral) + "NrOfDiscounts=1\r\n" + DiscountSection(0, "Havek", "A"));
+    for (const char* xml : {"<Content><change producer=\"Havek\" old=\"A\" new=\"B\"/></Content>",
+                            "<content><change producer=\"Havek\" old=\"A\" new=\"B\"/>", "no xml"}) {
         folder.Write("ChangePricegroups.xml", xml);
         messages.Clear();
         EXPECT_EQ(1, Read());
@@ -240,11 +240,11 @@ TEST_F(DiscountSettingsTest, XmlWithoutContentIsReportedAndNothingRenamed)
 
 TEST_F(DiscountSettingsTest, ChangeWithoutAttributesGivesEmptyTexts)
 {
-    folder.Write("ChangePricegroups.xml", "<content><change producer=\"Hager\"/><change old='x' new=y/></content>");
+    folder.Write("ChangePricegroups.xml", "<content><change producer=\"Havek\"/><change old='x' new=y/></content>");
     settings.SetLocation(folder.Path(), "Discounts.ini");
     EXPECT_EQ(1, settings.ReadChangePricegroups());
     ASSERT_EQ(2u, settings.Changes.size());
-    EXPECT_EQ("Hager", settings.Changes[0].Producer);
+    EXPECT_EQ("Havek", settings.Changes[0].Producer);
     EXPECT_EQ("", settings.Changes[0].Old);
     EXPECT_EQ("", settings.Changes[1].Producer);
     EXPECT_EQ("x", settings.Changes[1].Old);
@@ -309,26 +309,26 @@ TEST_F(DiscountSettingsTest, WritesEveryKeyInOrder)
     settings.Currency = "\x80";
     settings.NotEUR = 2;
     settings.EURfactor = 1.95583;
-    settings.Entries.push_back({"M\xFCller", "A", 1, 0.6, 1.3, 2, 1.4, 1, 1.5, 2});
+    settings.Entries.push_back({"M\xFCrtel", "A", 1, 0.6, 1.3, 2, 1.4, 1, 1.5, 2});
     EXPECT_EQ(1, settings.WriteDiscounts());
     EXPECT_TRUE(messages.Shown().empty());
     EXPECT_EQ("[GENERAL]\r\nID=Discounts280404\r\nVersion=1\r\nTax=19.000000\r\nCurrency=\x80\r\nNotEUR=0\r\n"
               "EURfactor=1.955830\r\nNrOfDiscounts=1\r\n\r\n"
-              "[DISCOUNT0]\r\nProducer=M\xFCller\r\nDiscountGroup=A\r\nEK=0.600000\r\nVK1=1.300000\r\n"
+              "[DISCOUNT0]\r\nProducer=M\xFCrtel\r\nDiscountGroup=A\r\nEK=0.600000\r\nVK1=1.300000\r\n"
               "VK2=1.400000\r\nVK3=1.500000\r\nEKBasis=1\r\nVK1Basis=2\r\nVK2Basis=1\r\nVK3Basis=2\r\n",
               folder.Read("Discounts.ini"));
 }
 
 TEST_F(DiscountSettingsTest, WriteKeepsSectionsBeyondTheNewCount)
 {
-    folder.Write("Discounts.ini", std::string(kGeneral) + "NrOfDiscounts=2\r\n" + DiscountSection(0, "Hager", "A") +
-                                      DiscountSection(1, "Hager", "B"));
+    folder.Write("Discounts.ini", std::string(kGeneral) + "NrOfDiscounts=2\r\n" + DiscountSection(0, "Havek", "A") +
+                                      DiscountSection(1, "Havek", "B"));
     ASSERT_EQ(1, Read());
     settings.Entries.erase(settings.Entries.begin());
     ASSERT_EQ(1, settings.WriteDiscounts());
     const std::string written = folder.Read("Discounts.ini");
     EXPECT_NE(std::string::npos, written.find("NrOfDiscounts=1\r\n"));
-    EXPECT_NE(std::string::npos, written.find("[DISCOUNT1]\r\nProducer=Hager\r\nDiscountGroup=B\r\n"));
+    EXPECT_NE(std::string::npos, written.find("[DISCOUNT1]\r\nProducer=Havek\r\nDiscountGroup=B\r\n"));
 
     CDiscountSettings reread;
     reread.SetLocation(folder.Path(), "Discounts.ini");
@@ -348,18 +348,18 @@ TEST_F(DiscountSettingsTest, FailedWriteIsReported)
 TEST(FindDiscountEntry, FirstMatchIgnoringCase)
 {
     CDiscountSettings settings;
-    settings.Entries.push_back({"Hager", "A", 1, 0.5, 1.3, 2, 1.4, 2, 1.5, 2});
-    settings.Entries.push_back({"M\xDCller", "b", 1, 0.6, 1.3, 2, 1.4, 2, 1.5, 2});
-    settings.Entries.push_back({"m\xFCller", "B", 1, 0.7, 1.3, 2, 1.4, 2, 1.5, 2});
+    settings.Entries.push_back({"Havek", "A", 1, 0.5, 1.3, 2, 1.4, 2, 1.5, 2});
+    settings.Entries.push_back({"M\xDCrtel", "b", 1, 0.6, 1.3, 2, 1.4, 2, 1.5, 2});
+    settings.Entries.push_back({"m\xFCrtel", "B", 1, 0.7, 1.3, 2, 1.4, 2, 1.5, 2});
 
     DiscountEntry found;
-    EXPECT_EQ(1, settings.FindDiscountEntry("B", "M\xFCLLER", found));
-    EXPECT_EQ("M\xDCller", found.Producer);
+    EXPECT_EQ(1, settings.FindDiscountEntry("B", "M\xFCRTEL", found));
+    EXPECT_EQ("M\xDCrtel", found.Producer);
     EXPECT_DOUBLE_EQ(0.6, found.EK);
 
     found.EK = 9.0;
-    EXPECT_EQ(0, settings.FindDiscountEntry("A", "M\xFCller", found));
-    EXPECT_EQ(0, settings.FindDiscountEntry("Hager", "A", found));
+    EXPECT_EQ(0, settings.FindDiscountEntry("A", "M\xFCrtel", found));
+    EXPECT_EQ(0, settings.FindDiscountEntry("Havek", "A", found));
     EXPECT_DOUBLE_EQ(9.0, found.EK);
 }
 

@@ -49,10 +49,10 @@ CDiscountSettings MakeDiscounts(double tax, int notEur, double eurFactor)
     discounts.NotEUR = notEur;
     discounts.EURfactor = eurFactor;
     discounts.DefaultEntry = {"", "", 1, 0.8, 1.1, 2, 1.2, 1, 1.3, 2};
-    discounts.Entries.push_back({"Hager", "A", 1, 0.6, 1.3, 2, 1.4, 1, 1.5, 2});
-    discounts.Entries.push_back({"Hager", "T", 1, 0.333, 1.2, 3, 1.2, 3, 1.2, 0});
-    discounts.Entries.push_back({"Hager", "0", 1, 0.5, 2.0, 1, 2.0, 1, 2.0, 1});
-    discounts.Entries.push_back({"Hager", "00", 1, 0.5, 2.0, 1, 2.0, 1, 2.0, 1});
+    discounts.Entries.push_back({"Havek", "A", 1, 0.6, 1.3, 2, 1.4, 1, 1.5, 2});
+    discounts.Entries.push_back({"Havek", "T", 1, 0.333, 1.2, 3, 1.2, 3, 1.2, 0});
+    discounts.Entries.push_back({"Havek", "0", 1, 0.5, 2.0, 1, 2.0, 1, 2.0, 1});
+    discounts.Entries.push_back({"Havek", "00", 1, 0.5, 2.0, 1, 2.0, 1, 2.0, 1});
     return discounts;
 }
 
@@ -113,7 +113,7 @@ TEST_P(PriceCases, PriceNetAndGross)
     const PriceCase& c = GetParam();
     const CDiscountSettings discounts = MakeDiscounts(c.tax, c.notEur, c.eurFactor);
     UnitData unit;
-    unit.Producer = "HAGER";
+    unit.Producer = "HAVEK";
     unit.DiscountGroup = c.group;
     unit.ListPrice = c.listPrice;
     platform::ScriptedMessages messages;
@@ -152,19 +152,19 @@ TEST(CalcUnitsTotal, SumsPartsAndRoundsOnce)
 {
     const CDiscountSettings discounts = MakeDiscounts(19.0, 0, 1.0);
     // Each part adds 4.975; rounding each would give 9.96.
-    const UnitDataArray units{Part("Hager", "A", 1.99, 2.5), Part("Hager", "A", 1.99, 2.5)};
+    const UnitDataArray units{Part("Havek", "A", 1.99, 2.5), Part("Havek", "A", 1.99, 2.5)};
     double total = -1.0;
     EXPECT_EQ(0, CalcUnitsTotal(discounts, 1, units, 1, total, nullptr, 1.0));
     EXPECT_DOUBLE_EQ(9.95, total);
 
-    EXPECT_EQ(0, CalcUnitsTotal(discounts, 1, {Part("Hager", "A", 1.99, 2.5)}, 1, total, nullptr, 1.0));
+    EXPECT_EQ(0, CalcUnitsTotal(discounts, 1, {Part("Havek", "A", 1.99, 2.5)}, 1, total, nullptr, 1.0));
     EXPECT_DOUBLE_EQ(4.98, total);
 }
 
 TEST(CalcUnitsTotal, AppendsOneGroupSumPerPart)
 {
     const CDiscountSettings discounts = MakeDiscounts(19.0, 0, 1.0);
-    const UnitDataArray units{Part("Hager", "A", 1.99, 2.5), Part("Siemens", "S1", 10.0, 1.0)};
+    const UnitDataArray units{Part("Havek", "A", 1.99, 2.5), Part("Silvard", "S1", 10.0, 1.0)};
     std::vector<PriceGroupSum> sums(1);
     double total = 0.0;
     EXPECT_EQ(0, CalcUnitsTotal(discounts, 2, units, 4, total, &sums, 2.0));
@@ -172,13 +172,13 @@ TEST(CalcUnitsTotal, AppendsOneGroupSumPerPart)
     EXPECT_DOUBLE_EQ(RoundValue(2.79 * 2.5 + 12.0, 2), total);
     ASSERT_EQ(3u, sums.size());
     EXPECT_EQ("A", sums[1].PriceGroup);
-    EXPECT_EQ("Hager", sums[1].Producer);
+    EXPECT_EQ("Havek", sums[1].Producer);
     EXPECT_DOUBLE_EQ(13.95, sums[1].NetSum);
     EXPECT_DOUBLE_EQ(16.60, sums[1].GrossSum);
     EXPECT_EQ(0.0, sums[1].ShownSum);
     EXPECT_EQ(0, sums[1].PageNumber);
     EXPECT_EQ("S1", sums[2].PriceGroup);
-    EXPECT_EQ("Siemens", sums[2].Producer);
+    EXPECT_EQ("Silvard", sums[2].Producer);
     EXPECT_DOUBLE_EQ(24.00, sums[2].NetSum);
     EXPECT_DOUBLE_EQ(28.56, sums[2].GrossSum);
 }
@@ -188,7 +188,7 @@ TEST(CalcUnitsTotal, FlagsWithoutABasePriceGiveZero)
     const CDiscountSettings discounts = MakeDiscounts(19.0, 0, 1.0);
     std::vector<PriceGroupSum> sums;
     double total = -1.0;
-    EXPECT_EQ(0, CalcUnitsTotal(discounts, 1, {Part("Hager", "A", 10.0, 3.0)}, 8, total, &sums, 1.0));
+    EXPECT_EQ(0, CalcUnitsTotal(discounts, 1, {Part("Havek", "A", 10.0, 3.0)}, 8, total, &sums, 1.0));
     EXPECT_EQ(0.0, total);
     ASSERT_EQ(1u, sums.size());
     EXPECT_EQ(0.0, sums[0].NetSum);

@@ -19,7 +19,7 @@ struct TextCase {
 };
 
 const TextCase kTextCases[] = {
-    {"Ansi", "<a>M\xFCller</a>\r\n", 1, "<a>M\xFCller</a>\r\n", nullptr},
+    {"Ansi", "<a>M\xFCrtel</a>\r\n", 1, "<a>M\xFCrtel</a>\r\n", nullptr},
     {"Empty", "", 1, "", nullptr},
     // "<a x="ü€"/>" in UTF-16LE after the byte-order mark.
     {"Utf16WithBom",

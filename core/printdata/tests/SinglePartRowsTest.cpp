@@ -126,7 +126,7 @@ TEST_F(SinglePartRows, TitleSumAddsThePartsTotalsOfItsRange)
 }
 
 // A part's total is not rounded: 2.5 x 1.99 adds 4.975 to the project total. Its text rounds the value held,
-// 4.97499..., as "%.2f" did.
+// 4.97499..., as "%.2f" does.
 TEST_F(SinglePartRows, PartTotalsAreNotRounded)
 {
     UnitData part = Part("Hersteller", "K1", "RG1", 1.99, 2.5);

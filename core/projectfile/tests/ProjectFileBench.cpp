@@ -22,7 +22,7 @@ CDataBlock SampleBlob(int index)
     position.SetHeader(1, 1, 1);
     DescriptionLineArray lines(2);
     lines[0].Text = "Schalterkombination " + std::to_string(index);
-    lines[0].Detail1 = "Programm Classic";
+    lines[0].Detail1 = "Programm Lemra";
     lines[0].Detail2 = "reinwei\xDF";
     lines[1].Text = "Wechselschalter mit Rahmen 1-fach";
     UnitDataArray units(1);

@@ -72,7 +72,7 @@ TEST_F(ProgramSettingsTest, ReadsEveryKey)
 {
     EXPECT_EQ(1, Read("[general]\r\nid=BASE280404\r\nversion=1\r\nProgramVersionCount=7\r\n"
                       "StandardPriceMode=10\r\nSimplePriceModeSwitch=1\r\nWindowSize=3\r\n"
-                      "[COMPANYADDRESS]\r\nName1=Elektro M\xFCller\r\nName2=Inh. J. M\xFCller\r\n"
+                      "[COMPANYADDRESS]\r\nName1=Elektro M\xFCrtel\r\nName2=Inh. J. M\xFCrtel\r\n"
                       "Street=Hauptstra\xDF" "e 1\r\nZipcode=12345\r\nCity=K\xF6ln\r\nTaxnumber=12/345\r\n"
                       "[SUPPLIERADDRESS]\r\nName1=Gro\xDFhandel\r\nName2=Nord\r\nStreet=Ring 5\r\n"
                       "Zipcode=54321\r\nCity=Kiel\r\nCustomernumber=K-77\r\n"
@@ -84,8 +84,8 @@ TEST_F(ProgramSettingsTest, ReadsEveryKey)
     EXPECT_EQ(10, settings.StandardPriceMode);
     EXPECT_EQ(1, settings.SimplePriceModeSwitch);
     EXPECT_EQ(3, settings.WindowSize);
-    EXPECT_EQ("Elektro M\xFCller", settings.CompanyName1);
-    EXPECT_EQ("Inh. J. M\xFCller", settings.CompanyName2);
+    EXPECT_EQ("Elektro M\xFCrtel", settings.CompanyName1);
+    EXPECT_EQ("Inh. J. M\xFCrtel", settings.CompanyName2);
     EXPECT_EQ("Hauptstra\xDF" "e 1", settings.CompanyStreet);
     EXPECT_EQ("12345", settings.CompanyZipcode);
     EXPECT_EQ("K\xF6ln", settings.CompanyCity);
@@ -181,7 +181,7 @@ TEST_F(ProgramSettingsTest, WritesEveryKeyInOrder)
     settings.StandardPriceMode = 12;
     settings.SimplePriceModeSwitch = 2;
     settings.WindowSize = 1;
-    settings.CompanyName1 = "Elektro M\xFCller";
+    settings.CompanyName1 = "Elektro M\xFCrtel";
     settings.CompanyStreet = "Hauptstra\xDF" "e 1";
     settings.SupplierCustomernumber = "K-77";
     settings.ColumnWidths2[6] = 4;
@@ -189,7 +189,7 @@ TEST_F(ProgramSettingsTest, WritesEveryKeyInOrder)
     EXPECT_TRUE(messages.Shown().empty());
     EXPECT_EQ("[GENERAL]\r\nID=Base280404\r\nVersion=1\r\nProgramVersionCount=3\r\nStandardPriceMode=12\r\n"
               "SimplePriceModeSwitch=1\r\nWindowSize=1\r\n\r\n"
-              "[COMPANYADDRESS]\r\nName1=Elektro M\xFCller\r\nName2=\r\nStreet=Hauptstra\xDF" "e 1\r\nZipcode=\r\n"
+              "[COMPANYADDRESS]\r\nName1=Elektro M\xFCrtel\r\nName2=\r\nStreet=Hauptstra\xDF" "e 1\r\nZipcode=\r\n"
               "City=\r\nTaxnumber=\r\n\r\n"
               "[SUPPLIERADDRESS]\r\nName1=\r\nName2=\r\nStreet=\r\nZipcode=\r\nCity=\r\nCustomernumber=K-77\r\n\r\n"
               "[COLUMNS1]\r\nColumn0=8\r\nColumn1=15\r\nColumn2=57\r\nColumn3=10\r\nColumn4=10\r\n\r\n"

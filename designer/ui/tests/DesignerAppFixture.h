@@ -12,13 +12,17 @@
 #include "designer/ui/tests/Screenshots.h"
 #include "platform/Messages.h"
 #include "platform/tests/TestFiles.h"
+#include "widgets/shell/tests/MenuClicks.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTest>
 
 #include <deque>
 

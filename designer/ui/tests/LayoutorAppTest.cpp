@@ -1,6 +1,7 @@
 #include "designer/ui/tests/DesignerAppFixture.h"
 
 #include "designer/ui/DesignerCommandIds.h"
+#include "widgets/shell/tests/MenuClicks.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -231,41 +232,11 @@ TEST_F(FieldViewFixture, AFieldDraggedOffTheSheetsLeftEdgeStaysReachableAndTheVi
     EXPECT_TRUE(Document().Site1Objects.empty());
 }
 
-// Opens the menu of the menu bar by a click on its title, as a user does.
-QMenu* OpenMenu(CMainFrame& frame, const QString& menuTitle)
-{
-    QMenuBar* bar = frame.menuBar();
-    for (QAction* title : bar->actions()) {
-        if (title->text() != menuTitle)
-            continue;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
-        EXPECT_TRUE(title->menu()->isVisible()) << menuTitle.toStdString();
-        return title->menu();
-    }
-    ADD_FAILURE() << "no menu " << menuTitle.toStdString();
-    return nullptr;
-}
-
-// Opens the menu and clicks its entry.
-void ClickMenuEntry(CMainFrame& frame, const QString& menuTitle, const QString& entryText)
-{
-    QMenu* menu = OpenMenu(frame, menuTitle);
-    ASSERT_NE(menu, nullptr);
-    for (QAction* entry : menu->actions()) {
-        if (entry->text() != entryText)
-            continue;
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-        EXPECT_FALSE(menu->isVisible());
-        return;
-    }
-    ADD_FAILURE() << "no entry " << entryText.toStdString();
-}
-
 // The entries below the window menu's commands as it shows them when it opens, the checked one marked "* ";
 // the menu is closed again with Escape.
 std::vector<std::string> WindowEntries(CMainFrame& frame)
 {
-    QMenu* menu = OpenMenu(frame, QStringLiteral("&Fenster"));
+    QMenu* menu = OpenMenu(*frame.menuBar(), QStringLiteral("&Fenster"));
     if (!menu)
         return {};
     std::vector<std::string> entries;
@@ -286,38 +257,73 @@ TEST_F(DesignerAppFixture, CascadedOrTiledTheTitleNamesTheActiveWindowAndTheWind
     Command(CommandId::FileNew);
     EXPECT_EQ("Layoutor - [Formular2]", Frame().windowTitle().toStdString());
 
-    ClickMenuEntry(Frame(), QStringLiteral("&Fenster"), QString::fromUtf8("Über&lappend"));
+    ClickMenuEntry(*Frame().menuBar(), QStringLiteral("&Fenster"), QString::fromUtf8("Über&lappend"));
     EXPECT_FALSE(ActiveFrame().isMaximized());
     EXPECT_EQ("Layoutor - [Formular2]", Frame().windowTitle().toStdString());
     EXPECT_EQ((std::vector<std::string>{"&1 Formular1", "* &2 Formular2"}), WindowEntries(Frame()));
     SaveScreenshot(Frame(), QStringLiteral("layoutor-ueberlappend"));
 
-    ClickMenuEntry(Frame(), QStringLiteral("&Fenster"), QStringLiteral("&1 Formular1"));
+    ClickMenuEntry(*Frame().menuBar(), QStringLiteral("&Fenster"), QStringLiteral("&1 Formular1"));
     EXPECT_EQ("Formular1", Document().GetTitle());
     EXPECT_EQ("Layoutor - [Formular1]", Frame().windowTitle().toStdString());
 
-    ClickMenuEntry(Frame(), QStringLiteral("&Fenster"), QStringLiteral("&Nebeneinander"));
+    ClickMenuEntry(*Frame().menuBar(), QStringLiteral("&Fenster"), QStringLiteral("&Nebeneinander"));
     EXPECT_EQ("Layoutor - [Formular1]", Frame().windowTitle().toStdString());
     EXPECT_EQ((std::vector<std::string>{"* &1 Formular1", "&2 Formular2"}), WindowEntries(Frame()));
     SaveScreenshot(Frame(), QStringLiteral("layoutor-nebeneinander"));
 
     // A new window opens maximized; switching between maximized windows names only the one chosen.
-    ClickMenuEntry(Frame(), QStringLiteral("&Fenster"), QStringLiteral("Neues &Fenster"));
+    ClickMenuEntry(*Frame().menuBar(), QStringLiteral("&Fenster"), QStringLiteral("Neues &Fenster"));
     EXPECT_TRUE(ActiveFrame().isMaximized());
     EXPECT_EQ("Layoutor - [Formular1:2]", Frame().windowTitle().toStdString());
     EXPECT_EQ((std::vector<std::string>{"&1 Formular1:1", "&2 Formular2", "* &3 Formular1:2"}),
               WindowEntries(Frame()));
-    ClickMenuEntry(Frame(), QStringLiteral("&Fenster"), QStringLiteral("&2 Formular2"));
+    ClickMenuEntry(*Frame().menuBar(), QStringLiteral("&Fenster"), QStringLiteral("&2 Formular2"));
     EXPECT_EQ("Formular2", Document().GetTitle());
     EXPECT_EQ("Layoutor - [Formular2]", Frame().windowTitle().toStdString());
     fileDialogs.answers.push_back(folder / "angebot.tp1"); // saved under a name, the window takes it
-    ClickMenuEntry(Frame(), QStringLiteral("&Datei"), QStringLiteral("Speichern &unter..."));
+    ClickMenuEntry(*Frame().menuBar(), QStringLiteral("&Datei"), QStringLiteral("Speichern &unter..."));
     EXPECT_EQ("Layoutor - [angebot.tp1]", Frame().windowTitle().toStdString());
 
     messages.QueueAnswer(platform::MessageAnswer::No); // Formular1 is not saved
     Command(CommandId::FileClose);
     Command(CommandId::FileClose);
     EXPECT_EQ("Layoutor", Frame().windowTitle().toStdString());
+}
+
+// The user turns to another program: the program loses its activation first, then its window is
+// deactivated, in the order Qt reports it when the focus leaves the program.
+void TurnToAnotherProgram()
+{
+    QEvent deactivated(QEvent::ApplicationDeactivate);
+    QApplication::sendEvent(qApp, &deactivated);
+    QApplication::setActiveWindow(nullptr);
+}
+
+void ReturnToTheProgram(CMainFrame& frame)
+{
+    QEvent activated(QEvent::ApplicationActivate);
+    QApplication::sendEvent(qApp, &activated);
+    QApplication::setActiveWindow(&frame);
+}
+
+// Qt's own title of a maximized window stays while the program is inactive; ours, of windows side by side,
+// must name the active window then too.
+TEST_F(DesignerAppFixture, CascadedOrTiledTheTitleNamesTheActiveWindowWhileAnotherProgramIsActive)
+{
+    ASSERT_TRUE(Start({}));
+    Command(CommandId::FileNew);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    for (const char* arrangement : {"Über&lappend", "&Nebeneinander"}) {
+        ClickMenuEntry(*Frame().menuBar(), QStringLiteral("&Fenster"), QString::fromUtf8(arrangement));
+        ASSERT_FALSE(ActiveFrame().isMaximized()) << arrangement;
+        EXPECT_EQ("Layoutor - [Formular2]", Frame().windowTitle().toStdString()) << arrangement;
+        TurnToAnotherProgram();
+        ASSERT_FALSE(QApplication::activeWindow());
+        EXPECT_EQ("Layoutor - [Formular2]", Frame().windowTitle().toStdString()) << arrangement << ", inactive";
+        ReturnToTheProgram(Frame());
+        EXPECT_EQ("Layoutor - [Formular2]", Frame().windowTitle().toStdString()) << arrangement << ", back";
+    }
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 using namespace DesignerCommandId;
@@ -179,6 +181,35 @@ TEST_F(RoundTripFixture, ATemplateDrawnWithTheMouseIsSavedAndReopenedUnchanged)
     SaveScreenshot(Frame(), QStringLiteral("layoutor-wieder-geoeffnet"));
     Command(CommandId::FileSave);
     EXPECT_EQ(saved, ReadTestFile(path));
+}
+
+// The work-area dialog lays the columns out as it opens; a shipped form must come back from it unchanged.
+TEST_F(RoundTripFixture, AShippedFormThroughTheWorkAreaDialogUnchangedSavesItsOwnBytes)
+{
+    const std::filesystem::path forms = std::filesystem::path(PLAVORA_SOURCE_DIR) / "demo" / "Formulare";
+    for (const char* name : {"Angebot.tp1", "Leistungsverzeichnis.tp1"}) {
+        std::filesystem::copy_file(forms / name, folder / name);
+        app.reset();
+        ASSERT_TRUE(Start({(folder / name).string()})) << name;
+        Frame().resize(1066, 666);
+        SaveScreenshot(Frame(), QStringLiteral("layoutor-") + QString::fromLatin1(name));
+        bool shown = false;
+        OnNextModalDialog([&shown, name](QDialog& workArea) {
+            shown = true;
+            SaveScreenshot(workArea, QStringLiteral("dialog136-") + QString::fromLatin1(name));
+            QTest::keyClick(&workArea, Qt::Key_Escape);
+        });
+        QTest::mouseClick(Frame().DialogBarButton(WorkArea), Qt::LeftButton);
+        ASSERT_TRUE(shown) << name;
+        EXPECT_TRUE(Document().IsModified()) << name;
+        ClickMenuEntry(*Frame().menuBar(), QStringLiteral("&Datei"), QStringLiteral("S&peichern"));
+        EXPECT_FALSE(Document().IsModified()) << name;
+        const std::string shipped = ReadTestFile(forms / name);
+        const std::string saved = ReadTestFile(folder / name);
+        const auto differ = std::mismatch(shipped.begin(), shipped.end(), saved.begin(), saved.end());
+        EXPECT_TRUE(shipped == saved) << name << " differs from byte " << differ.first - shipped.begin() << ": "
+                                      << std::string(differ.second, std::min(differ.second + 60, saved.end()));
+    }
 }
 
 } // namespace

@@ -194,11 +194,11 @@ TEST(LegacyProjectTest, ConvertedCombinationsReadBackAsTheModelStoresThem)
     ASSERT_EQ(opened.result, 1);
     ASSERT_EQ(opened.project.GetCount(), 21u);
     for (std::size_t i = 0; i < opened.project.GetCount(); ++i) {
-        CMemStream blob;
         const Bytes bytes = BlobOf(opened.project, i);
-        blob.LoadFromBytes(bytes.data(), bytes.size());
-        CMemStream privateData;
-        ASSERT_EQ(CPositionData::ReadPositionBlob(blob, nullptr, nullptr, &privateData, nullptr), 1);
+        CByteReader privateData;
+        ASSERT_EQ(CPositionData::ReadPositionBlob(CByteReader(bytes.data(), bytes.size()), nullptr, nullptr,
+                                                  &privateData, nullptr),
+                  1);
         combination::KombinationData data;
         ASSERT_TRUE(combination::ReadKombinationData(privateData, data)) << "position " << i;
         EXPECT_EQ(data.Segments.size(), i < 20 ? i / 4 + 2 : 2u) << "position " << i;

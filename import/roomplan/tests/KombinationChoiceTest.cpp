@@ -38,7 +38,7 @@ const AnswerCase kAnswerCases[] = {
     {"2", 6, {0, 1, 2, 3, 4}, std::nullopt, false},
 };
 
-TEST(KombinationChoice, OkNeedsAQuantityAndADeviceInEveryChosenGang)
+TEST(KombinationChoice, OkNeedsQuantityAndDeviceInEveryChosenGang)
 {
     for (const AnswerCase& c : kAnswerCases) {
         SCOPED_TRACE(c.quantity);

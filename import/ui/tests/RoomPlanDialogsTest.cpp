@@ -174,7 +174,7 @@ TEST_F(RoomPlanDialogsTest, CancellingTheReviewAddsNothing)
 }
 
 // More than five devices: no gang count is chosen at first, and OK waits for one; a quantity of 0 is refused.
-TEST(DlgKombinationErstellen, OkNeedsAGangCountAndAQuantity)
+TEST(DlgKombinationErstellen, OkNeedsGangCountAndQuantity)
 {
     platform::ScriptedMessages messages;
     CColorScheme scheme;

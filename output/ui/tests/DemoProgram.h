@@ -70,7 +70,7 @@ protected:
     CPlavoraExeDoc& NewProject(CPlavoraExeApp& app)
     {
         OnNextModalDialog([](QDialog& info) {
-            Control<QLineEdit>(info, "Edit1063")->setText(QStringLiteral("Familie Sommer"));
+            Control<QLineEdit>(info, "Edit1063")->setText(QStringLiteral("Familie Selvik"));
             Control<QLineEdit>(info, "Edit1061")->setText(QStringLiteral("P-17"));
             Control<QLineEdit>(info, "Edit1068")->setText(QString::fromUtf8("Bürogebäude Süd"));
             Control<QPushButton>(info, "IDOK")->click();

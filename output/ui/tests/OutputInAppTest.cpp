@@ -7,6 +7,7 @@
 #include "core/printdata/PrintDataBuilder.h"
 #include "core/printdata/tests/TestPositions.h"
 #include "output/forms/PrintTemplateReader.h"
+#include "output/forms/TemplateList.h"
 #include "output/gaeb/tests/GaebLineChecker.h"
 #include "output/print/PrintJob.h"
 #include "output/ui/ProjectPrinter.h"
@@ -154,7 +155,7 @@ TEST_F(OutputInAppTest, ADemoProjectPrintsThroughTheDemoFormToPdf)
     ASSERT_EQ(2, job.PageCount());
 
     const std::string text = RunCommand("pdftotext -layout '" + pdf.string() + "' -");
-    for (const char* expected : {"Angebot", "Familie Sommer", "Datum: 14.12.2024", "Projekt P-17: Büro", "Erdgeschoss",
+    for (const char* expected : {"Angebot", "Familie Selvik", "Datum: 14.12.2024", "Projekt P-17: Büro", "Erdgeschoss",
                                  "Steckdose (reinweiß)", "Aufputz", "12.50", "25.00", "Kabel NYM-J 3x1,5; grau", "1.5",
                                  "Montage", "450.00", "Leuchte 40", "40.00", "Summe netto", "1325.00",
                                  "zzgl. 19.00 % MwSt.", "251.75", "Gesamtbetrag (EUR)", "1576.75", "Seite 1 von 2",
@@ -174,7 +175,55 @@ TEST_F(OutputInAppTest, ADemoProjectPrintsThroughTheDemoFormToPdf)
         for (int x = 0; x < page.width(); ++x)
             dark += qGray(page.pixel(x, y)) < 128;
     EXPECT_GT(dark, 2000);
-    page.save(QStringLiteral(PLAVORA_TEST_BINARY_DIR "/screenshots/pdf_page1.png"));
+    SaveScreenshot(page, QStringLiteral("pdf_page1"));
+    app.ExitInstance();
+}
+
+// Every demo form prints whole numbers of the numbering dialog's example (titles "P###" from 10 by 10, here
+// with "-##" below them), and names a title sum of the title plug-in once.
+TEST_F(OutputInAppTest, EveryDemoFormPrintsWholeNumbersAndNamesATitleSumOnce)
+{
+    const auto started = StartApp();
+    CPlavoraExeApp& app = *started;
+    CPlavoraExeDoc& document = NewProject(app);
+    CProjectData& project = document.ProjectData();
+    project.NumberingScheme.Rules[1] = {"P###", 10, 10, ""};
+    project.NumberingScheme.Rules[2] = {"##", 1, 1, "-"};
+    project.AppendPosition(Blob(Catalogue(1, 12, {Part("Hersteller", "A1", "RG1", 10.0, 1.0),
+                                                  Part("Andere", "B1", "RG2", 3.0, 2.0)}, "Serienschalter")));
+    ASSERT_EQ(1, project.Renumber(0, app.Registry()));
+    ASSERT_TRUE(app.RouteCommand(CommandId::AddTitleSum));
+
+    CTemplateList forms(folder / "ProgData" / "Templates.ini");
+    ASSERT_TRUE(forms.Load());
+    ASSERT_EQ(4u, forms.Entries.size());
+    const CPrintDataBuilder builder(project, app.DiscountSettings());
+    const PlaceholderSources sources{app.ProgramSettings(), project, app.DiscountSettings()};
+    for (const TemplateEntry& form : forms.Entries) {
+        ASSERT_TRUE(ReadPrintTemplate(document.PrintTemplate(), folder / "Formulare" / form.TemplateIniPath));
+        CPrintJob job(document.PrintTemplate(), builder, sources, form, "14.12.2024");
+        ASSERT_TRUE(job.BuildRows()) << form.Name;
+        const fs::path pdf = folder / "Projekte" / "formular.pdf";
+        {
+            QPdfWriter writer(QString::fromStdString(pdf.string()));
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            writer.setResolution(600);
+            ASSERT_TRUE(PrintJobOnDevice(job, writer)) << form.Name;
+        }
+        const std::string text = RunCommand("pdftotext -layout '" + pdf.string() + "' -");
+        SCOPED_TRACE(form.Name + " prints:\n" + text);
+        EXPECT_EQ(std::string::npos, text.find("###"));
+        EXPECT_EQ(std::string::npos, text.find("Summe Titelsumme"));
+        if (!form.PrintUnitsAsPositions) {
+            for (const char* number : {"P010", "P010-01", "P010-02", "P020", "P020-02", "Titelsumme P020:"})
+                EXPECT_NE(std::string::npos, text.find(number)) << number;
+        }
+        const fs::path page = folder / "formular";
+        RunCommand("pdftoppm -r 100 -png -f 1 -l 1 '" + pdf.string() + "' '" + page.string() + "'");
+        SaveScreenshot(QImage(QString::fromStdString(page.string() + "-1.png")),
+                       QStringLiteral("formular-") + QString::fromStdString(form.Name));
+    }
     app.ExitInstance();
 }
 

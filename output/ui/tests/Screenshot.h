@@ -1,14 +1,20 @@
 #pragma once
 
 #include <QDir>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 
-// Keeps what a dialog looks like as a PNG file in the test's build folder (screenshots/<name>.png), to be
-// looked at by a person.
-inline void SaveScreenshot(QWidget& widget, const char* name)
+// Keeps a picture as a PNG file in the test's build folder (screenshots/<name>.png), to be looked at by a person.
+inline void SaveScreenshot(const QImage& image, const QString& name)
 {
     const QString folder = QStringLiteral(PLAVORA_TEST_BINARY_DIR "/screenshots");
     QDir().mkpath(folder);
-    widget.grab().save(folder + '/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+    image.save(folder + '/' + name + QStringLiteral(".png"));
+}
+
+// What a dialog looks like.
+inline void SaveScreenshot(QWidget& widget, const char* name)
+{
+    SaveScreenshot(widget.grab().toImage(), QString::fromLatin1(name));
 }

@@ -5,7 +5,7 @@
 
 namespace combination {
 
-// The fast integer inverse DCT of Arai, Agui and Nakajima (the IJG "ifast" method): 8-bit fixed-point
+// The fast integer inverse DCT of the IJG "ifast" method (scaled 1-D DCTs): 8-bit fixed-point
 // constants, the quantization values scaled beforehand by the method's factors, two extra bits through
 // the column pass, output descaled by 5 bits and moved to 0..255.
 namespace fastidct {

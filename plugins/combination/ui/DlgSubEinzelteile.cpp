@@ -1,6 +1,7 @@
 #include "plugins/combination/ui/DlgSubEinzelteile.h"
 
 #include "core/colors/ColorScheme.h"
+#include "platform/QtDigitsField.h"
 #include "platform/QtText.h"
 #include "platform/Resources.h"
 #include "plugins/combination/messages/PlavoraMessages.h"
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -180,7 +180,7 @@ QLayout* CDlgSubEinzelteile::MakeBottomRow()
 {
     m_amount = new QLineEdit(this);
     m_amount->setObjectName(QStringLiteral("Edit1046"));
-    m_amount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_amount));
+    platform::MakeDigitsOnly(*m_amount);
     m_amount->setFixedWidth(60);
     m_manualNrFlag = m_controls.Check(QStringLiteral("Pos-Nr. manuell:"), "Check9067",
                                       &CEinzelteilePageController::OnManualNrClicked);

@@ -1,6 +1,7 @@
 #include "plugins/combination/ui/DlgSubKombination.h"
 
 #include "core/colors/ColorScheme.h"
+#include "platform/QtDigitsField.h"
 #include "platform/QtText.h"
 #include "plugins/combination/pages/KombinationDrawing.h"
 #include "plugins/combination/strings/PlavoraStrings.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace combination {
@@ -175,7 +175,7 @@ QLayout* CDlgSubKombination::MakeAmountRow()
 {
     m_amount = new QLineEdit(this);
     m_amount->setObjectName(QStringLiteral("Edit1046"));
-    m_amount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_amount));
+    platform::MakeDigitsOnly(*m_amount);
     m_amount->setFixedWidth(60);
     m_unitPrice = new QLineEdit(this);
     m_unitPrice->setObjectName(QStringLiteral("Edit1044"));

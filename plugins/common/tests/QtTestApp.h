@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/tests/TestApplication.h"
+
 #include <QApplication>
 
 // The QApplication that dialog tests need; made once and kept for the whole test run.
@@ -10,6 +12,6 @@ inline void EnsureQApplication()
     static int argc = 1;
     static char name[] = "plugin-tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* application = new QApplication(argc, argv);
+    static QApplication* application = MakeTestApplication(argc, argv).release();
     (void)application;
 }

@@ -283,7 +283,7 @@ std::size_t RowElements(const TemplateFileContent& content)
 }
 
 // Small sections whose counts each name billions of elements cost no more than the budget of defaults
-// together; a present section is read when the defaults before it fit the budget.
+// together; a present section is read when the missing sections before it fit the budget.
 TEST(TemplateFileReader, ElementsMadeOfDefaultsShareOneBudget)
 {
     std::string manyRows = Header + "NrOfRows=300\r\n";
@@ -303,6 +303,55 @@ TEST(TemplateFileReader, ElementsMadeOfDefaultsShareOneBudget)
     EXPECT_EQ("mitten", fields[9000].Value);
     ASSERT_EQ(1u, scattered.content.Rows.size()) << "no default lies before a present first row";
     EXPECT_EQ((std::vector<TemplateRowText>{{0, 0, 0, 0, "x"}}), scattered.content.Rows[0].Texts);
+}
+
+std::vector<int> RowKeys(const TemplateFileContent& content)
+{
+    std::vector<int> keys;
+    for (const TemplateRowDef& row : content.Rows)
+        keys.push_back(row.PlugInPositionID);
+    return keys;
+}
+
+// Rows 0, 1 and 3 present, row 2 missing; row 3 needs the default row 2 for its index. The defaults beyond
+// a list's last present section never crowd it out, only missing sections before present ones can, once
+// they exceed the budget together.
+TEST(TemplateFileReader, MissingSectionsBeforePresentOnesComeBeforeTheDefaultsBeyond)
+{
+    const std::string gappedRows = "[ROW0]\r\nPlugInPositionID=10\r\n[ROW1]\r\nPlugInPositionID=11\r\n"
+                                   "[ROW3]\r\nPlugInPositionID=13\r\nNrOfColumns=2000000000\r\n"
+                                   "[ROW3COLUMN1]\r\nValue=y\r\n";
+    const std::string budget = std::to_string(MaxTemplateDefaultElements);
+    const std::string beyondBudget = std::to_string(MaxTemplateDefaultElements + 1);
+    struct Case {
+        std::string fields;
+        std::size_t fieldCount;
+        std::string lastField;
+        std::vector<int> rowKeys;
+    };
+    const Case cases[] = {
+        {"NrOfSiteObjects1=2000000000\r\n", MaxTemplateDefaultElements - 2, "", {10, 11, 0, 13}},
+        {"NrOfSiteObjects1=2147483647\r\n[SITE1OBJECT2000000000]\r\nValue=fern\r\n",
+         MaxTemplateDefaultElements - 2, "", {10, 11, 0, 13}},
+        {"NrOfSiteObjects1=" + budget + "\r\n[SITE1OBJECT" + std::to_string(MaxTemplateDefaultElements - 2) +
+             "]\r\nValue=nah\r\n",
+         MaxTemplateDefaultElements - 1, "nah", {10, 11, 0, 13}},
+        {"NrOfSiteObjects1=" + beyondBudget + "\r\n[SITE1OBJECT" + budget + "]\r\nValue=fern\r\n",
+         MaxTemplateDefaultElements + 1, "fern", {10, 11}},
+    };
+    for (const Case& c : cases) {
+        const ReadResult result = Read(Header + "NrOfRows=4\r\n" + c.fields + gappedRows);
+        ASSERT_TRUE(result.read);
+        const std::vector<TemplateField>& fields = result.content.Site1Objects;
+        ASSERT_EQ(c.fieldCount, fields.size()) << c.fields;
+        EXPECT_EQ(c.lastField, fields.back().Value) << c.fields;
+        ASSERT_EQ(c.rowKeys, RowKeys(result.content)) << c.fields;
+        if (c.rowKeys.size() == 4) {
+            const std::vector<TemplateRowText>& texts = result.content.Rows[3].Texts;
+            ASSERT_EQ(2u, texts.size()) << "the row's own missing text before its present one: " << c.fields;
+            EXPECT_EQ("y", texts[1].Value);
+        }
+    }
 }
 
 TEST(TemplateFileReader, TheFourteenRowKeysInTheDesignersOrder)

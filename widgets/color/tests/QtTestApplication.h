@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/QtGermanApplication.h"
+#include "platform/tests/TestApplication.h"
 
 #include <QApplication>
 #include <QImage>
@@ -21,7 +21,7 @@ public:
         static int argc = 1;
         static char name[] = "test";
         static char* argv[] = {name, nullptr};
-        m_application = platform::MakeGermanApplication(argc, argv);
+        m_application = MakeTestApplication(argc, argv);
         QApplication::setStyle(QStyleFactory::create("Fusion"));
     }
     void TearDown() override { m_application.reset(); }

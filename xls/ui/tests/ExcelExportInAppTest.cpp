@@ -25,6 +25,7 @@ TEST_F(ExcelExportInAppTest, DemoProjectExportsAsAWorkbookThatXlrdReadsBack)
     OnNextModalDialog([&file](QDialog& dialog) {
         SaveScreenshot(dialog, "dialog176");
         EXPECT_EQ(QStringLiteral("Projekt als Excel XLS-Datei exportieren"), dialog.windowTitle());
+        EXPECT_GE(dialog.width(), UncutTitleWidth(dialog.windowTitle()));
         auto* forms = Control<CColorComboBox>(dialog, "Combo1129");
         EXPECT_EQ(4, forms->count());
         EXPECT_EQ(QStringLiteral("Angebot"), forms->currentText());

@@ -102,6 +102,7 @@ TEST(DlgBlatt, OkTakesSizesZoomAndFontAndARefusedFieldKeepsItOpen)
     CDlgBlatt dialog(sheet, nullptr);
     dialog.show();
     SaveScreenshot(dialog, QStringLiteral("dialog132-blatt"));
+    EXPECT_GE(dialog.width(), UncutTitleWidth(dialog.windowTitle()));
     EXPECT_EQ(QStringLiteral("297"), Control<QLineEdit>(dialog, "Edit1009")->text());
     EXPECT_EQ(QStringLiteral("Arial 10"), Control<QLineEdit>(dialog, "Edit1057")->text());
 

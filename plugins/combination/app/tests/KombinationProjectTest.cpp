@@ -140,7 +140,7 @@ TEST_F(KombinationProjectTest, ASavedCombinationIsTheBlobOfItsTables)
     common.UnitType = 1;
     common.Lines = {"Kombination 1-fach senkrecht", "Rahmen 1-fach senkrecht (R-RW-1)", "1) Schalter (E-101, W-101)",
                     "   Aus- oder Wechselschaltung"};
-    common.Details = {{"Linea", "reinwei\xDF"}, {"Linea", "reinwei\xDF"}};
+    common.Details = {{"Lemra", "reinwei\xDF"}, {"Lemra", "reinwei\xDF"}};
     common.PartCount = 3;
     common.PartBytes = part("R-RW-1", "Rahmen 1-fach reinwei\xDF", 2.95, "12", 16) +
                        part("E-101", "Wechsel-Einsatz", 7.90, "10", 0) + part("W-101", "Wippe", 4.10, "10", 1);

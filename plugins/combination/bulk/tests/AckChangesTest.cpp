@@ -7,10 +7,10 @@ using namespace combination;
 namespace {
 
 // The lit switch sets its lamp (property 6) by itself; the push button was given a property that nothing
-// offers (9), so its symbol "ohne" (1) is set anew; Quadra does not offer the socket.
+// offers (9), so its symbol "ohne" (1) is set anew; Tesvar does not offer the socket.
 const StoredKombination kLitSwitch{1, 0, 11, 11, {{10000001, 0, {}}, {101, 1, {}}}};
 const StoredKombination kPushButton{1, 0, 11, 11, {{10000001, 0, {}}, {111, 0, {9}}}};
-const StoredKombination kQuadraSocket{1, 0, 21, 21, {{10000001, 0, {}}, {201, 0, {}}}};
+const StoredKombination kTesvarSocket{1, 0, 21, 21, {{10000001, 0, {}}, {201, 0, {}}}};
 const StoredKombination kDetector{2, 0, 11, 0, {{0, 0, {}}, {50011, 0, {}}}};
 
 class AckChangesTest : public BulkProjectTest {
@@ -19,7 +19,7 @@ protected:
     {
         BulkProjectTest::SetUp();
         host.Load({OtherPosition(2, 1), KombinationPosition(kLitSwitch), KombinationPosition(kPushButton),
-                   OtherPosition(1, 3), KombinationPosition(kQuadraSocket), KombinationPosition(kDetector)});
+                   OtherPosition(1, 3), KombinationPosition(kTesvarSocket), KombinationPosition(kDetector)});
         before = host.Positions;
         host.Calls.clear();
     }

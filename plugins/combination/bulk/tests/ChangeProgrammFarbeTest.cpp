@@ -45,7 +45,7 @@ TEST_F(ChangeProgrammFarbeTest, AllPositionsTakeTheProgrammeAndFrameAndAreRenumb
     };
     const Expected expected[] = {
         {1, 21, 1, kSwitch.Segments},
-        // Quadra offers neither the detector nor the socket; the frame of two gangs stays.
+        // Tesvar offers neither the detector nor the socket; the frame of two gangs stays.
         {3, 21, 2, kDetector.Segments},
         {5, 21, 2, kSwitchAndSocket.Segments},
     };

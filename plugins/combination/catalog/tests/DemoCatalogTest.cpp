@@ -96,10 +96,10 @@ TEST_F(DemoCatalogTest, FamiliesProgrammesAndTheSingleColour)
     std::vector<std::string> shown;
     for (const ProgrammeFamily& family : catalog.GetProgrammeFamilies())
         shown.push_back(family.DisplayName);
-    EXPECT_EQ(shown, (Numbers{"Linea", "Quadra", "Aqua IP44 Aufputz"}));
+    EXPECT_EQ(shown, (Numbers{"Lemra", "Tesvar", "Humeo IP44 Aufputz"}));
     std::string family, colour;
     EXPECT_TRUE(catalog.GetProgrammeNames(41, family, colour));
-    EXPECT_EQ(family, "Aqua IP44");
+    EXPECT_EQ(family, "Humeo IP44");
     EXPECT_EQ(colour, "");
     EXPECT_EQ(catalog.GetProgramme(41)->Flags, OffersCompleteDevices);
     EXPECT_TRUE(catalog.GetProgrammeNames(32, family, colour)); // a hidden family's programme
@@ -117,11 +117,11 @@ TEST_F(DemoCatalogTest, FamiliesProgrammesAndTheSingleColour)
 
 TEST_F(DemoCatalogTest, DevicesOfAProgrammeDependOnTheOrientation)
 {
-    const ProgrammeEntry& aqua = *catalog.GetProgramme(41);
+    const ProgrammeEntry& humeo = *catalog.GetProgramme(41);
     const std::int32_t doubleSocket = catalog.FindDeviceOffset(60012);
-    EXPECT_EQ(catalog.GetDevicePairs(aqua, Horizontal).count(doubleSocket), 1u);
-    EXPECT_EQ(catalog.GetDevicePairs(aqua, Vertical).count(doubleSocket), 0u);
-    EXPECT_EQ(catalog.GetDevicePairs(aqua, Vertical).size(), 4u);
+    EXPECT_EQ(catalog.GetDevicePairs(humeo, Horizontal).count(doubleSocket), 1u);
+    EXPECT_EQ(catalog.GetDevicePairs(humeo, Vertical).count(doubleSocket), 0u);
+    EXPECT_EQ(catalog.GetDevicePairs(humeo, Vertical).size(), 4u);
     EXPECT_TRUE(catalog.IsInSelectableProgramme(doubleSocket));
     EXPECT_FALSE(catalog.IsInSelectableProgramme(catalog.FindDeviceOffset(20000003) + 1));
 }
@@ -175,7 +175,7 @@ TEST_F(DemoCatalogTest, TreesListArticlesAndDevices)
 {
     const auto& articles = catalog.GetArticleTree();
     ASSERT_GE(articles.size(), 4u);
-    EXPECT_EQ(articles[0].Label, "Linea");
+    EXPECT_EQ(articles[0].Label, "Lemra");
     EXPECT_EQ(articles[0].Value, 0);
     EXPECT_EQ(articles[2].Level, 3);
     EXPECT_EQ(ArticleNumbers(catalog.ReadIdList(articles[2].Value)),

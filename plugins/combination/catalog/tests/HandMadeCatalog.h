@@ -205,10 +205,10 @@ private:
         Table(9, GroupTable, 2);
 
         // Families: id, selectable, name, display name, entry list.
-        const std::int32_t linea = Str("Linea"), lineaShown = Str("Linea Serie"), glass = Str("Glas"),
+        const std::int32_t lemra = Str("Lemra"), lemraShown = Str("Lemra Serie"), glass = Str("Glas"),
                            glassShown = Str("Glasrahmen");
         FamilyTable = Here();
-        I32(1), I8(1), I32(linea), I32(lineaShown), I32(EntryList1);
+        I32(1), I8(1), I32(lemra), I32(lemraShown), I32(EntryList1);
         I32(2), I8(0), I32(glass), I32(glassShown), I32(EntryList2);
         I32(3), I8(2), I32(glass), I32(glass), I32(0);
         Table(10, FamilyTable, 3);

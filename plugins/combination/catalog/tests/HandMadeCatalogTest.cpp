@@ -181,7 +181,7 @@ TEST_F(HandMadeCatalogTest, ProgrammesFamiliesAndTheirNames)
 
     std::string family, colour = "x";
     EXPECT_TRUE(catalog.GetProgrammeNames(11, family, colour));
-    EXPECT_EQ(family, "Linea");
+    EXPECT_EQ(family, "Lemra");
     EXPECT_EQ(colour, "reinwei\xDF");
     EXPECT_TRUE(catalog.GetProgrammeNames(21, family, colour));
     EXPECT_EQ(family, "Glas");
@@ -193,7 +193,7 @@ TEST_F(HandMadeCatalogTest, ProgrammesFamiliesAndTheirNames)
     EXPECT_FALSE(catalog.GetFamilies()[1].Selectable);
     const auto& families = catalog.GetProgrammeFamilies();
     ASSERT_EQ(families.size(), 2u);
-    EXPECT_EQ(families[0].DisplayName, "Linea Serie");
+    EXPECT_EQ(families[0].DisplayName, "Lemra Serie");
     ASSERT_EQ(families[0].Entries.size(), 1u);
     EXPECT_EQ(families[0].Entries[0], white);
     EXPECT_EQ(white->Family, &families[0]);

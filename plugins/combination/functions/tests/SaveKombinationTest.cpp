@@ -22,7 +22,7 @@ public:
     void BuildTexts(double& price, DescriptionLineArray& lines, UnitDataArray& units) override
     {
         price = 21.3;
-        lines = {{"Kombination 1-fach senkrecht", "Linea", "reinwei\xDF"}, {"1) Schalter", "", ""}};
+        lines = {{"Kombination 1-fach senkrecht", "Lemra", "reinwei\xDF"}, {"1) Schalter", "", ""}};
         UnitData part;
         part.Amount = 2.0;
         part.Producer = "Orvex";
@@ -69,7 +69,7 @@ std::string KombinationBlob(int kind, int status, double amount, int manualNrFla
     common.Amount = amount;
     common.UnitType = 1;
     common.Lines = {"Kombination 1-fach senkrecht", "1) Schalter"};
-    common.Details = {{"Linea", "reinwei\xDF"}};
+    common.Details = {{"Lemra", "reinwei\xDF"}};
     common.PartCount = 1;
     common.PartBytes = part.Bytes();
     common.ManualNrFlag = manualNrFlag;

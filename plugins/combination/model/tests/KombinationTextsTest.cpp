@@ -62,8 +62,8 @@ TEST_F(KombinationTextsTest, StoredFormOfACombination)
 {
     Make({{101, 1}, {111, 0, {2, 9}}});
     EXPECT_EQ(Lines(TextForm::Stored), (std::vector<Line>{
-                                           {"Kombination 2-fach senkrecht", "Linea", kWhite},
-                                           {"Rahmen 2-fach senkrecht (R-RW-2)", "Linea", kWhite},
+                                           {"Kombination 2-fach senkrecht", "Lemra", kWhite},
+                                           {"Rahmen 2-fach senkrecht (R-RW-2)", "Lemra", kWhite},
                                            {"1) Schalter (E-101, W-102, G-1)"},
                                            {"   - beleuchtet"},
                                            {"   NEU GESETZT: Beleuchtung: Glimmlampe"},
@@ -124,11 +124,11 @@ TEST_F(KombinationTextsTest, HeadlinesOfEveryStatus)
     Make({{301}, {}, {401}, {777}, {201, 1}});
     EXPECT_EQ(Lines(TextForm::Stored),
               (std::vector<Line>{
-                  {"Kombination 5-fach senkrecht", "Linea", kWhite},
-                  {"Rahmen 5-fach senkrecht (R-5)", "Linea", kWhite},
+                  {"Kombination 5-fach senkrecht", "Lemra", kWhite},
+                  {"Rahmen 5-fach senkrecht (R-5)", "Lemra", kWhite},
                   {"1) Doppelsteckdose (D-301)"},
                   {"2) belegt "},
-                  {"3) Fehler: Ger\xE4t 'nur in Quadra' in diesem Schalterprogramm nicht m\xF6glich "},
+                  {"3) Fehler: Ger\xE4t 'nur in Tesvar' in diesem Schalterprogramm nicht m\xF6glich "},
                   {"4) Fehler: Ger\xE4t 'Ger\xE4tetext nicht ermittelbar' in diesem Schalterprogramm nicht m\xF6glich "},
                   {"5) Fehler: Ger\xE4t 'Steckdose' wegen Ausrichtung oder Extras nicht m\xF6glich "},
                   {"   - mit Klappdeckel"},
@@ -143,7 +143,7 @@ TEST_F(KombinationTextsTest, FrameLinesWithoutAFrameOfItsOwn)
 {
     Make({{311}, {}, {101}});
     EXPECT_EQ(Lines(TextForm::Stored), (std::vector<Line>{
-                                           {"Kombination 3-fach senkrecht", "Linea", kWhite},
+                                           {"Kombination 3-fach senkrecht", "Lemra", kWhite},
                                            {"Ger\xE4t mit integriertem Rahmen"},
                                            {"1) Fehler: Ger\xE4t 'Kombination mit Rahmen' "},
                                            {"   Belegt 2 Dosen!"},
@@ -173,7 +173,7 @@ TEST_F(KombinationTextsTest, FrameWithLabelField)
     kombination.GetSegment(0)->ExtrasMask = 1;
     kombination.Evaluate();
     const std::vector<Line> texts = Lines(TextForm::Stored);
-    EXPECT_EQ(texts[1], (Line{"Rahmen 1-fach senkrecht (R-RW-1, BF-1)", "Linea", kWhite}));
+    EXPECT_EQ(texts[1], (Line{"Rahmen 1-fach senkrecht (R-RW-1, BF-1)", "Lemra", kWhite}));
     EXPECT_EQ(texts[2], Line{"- mit Beschriftungsfeld"});
 }
 
@@ -184,7 +184,7 @@ TEST_F(KombinationTextsTest, CompleteDevice)
     kombination.GetSegment(1)->DeviceId = 50011;
     kombination.Evaluate();
     EXPECT_EQ(Lines(TextForm::Stored), (std::vector<Line>{
-                                           {"Komplettger\xE4t senkrecht: Bewegungsmelder (M-50011)", "Linea", kWhite},
+                                           {"Komplettger\xE4t senkrecht: Bewegungsmelder (M-50011)", "Lemra", kWhite},
                                            {"Erfassungswinkel 180\xB0"},
                                        }));
     EXPECT_NEAR(price, 94.50, 1e-9);
@@ -196,7 +196,7 @@ TEST_F(KombinationTextsTest, AnUnknownOrientationIsAnInternalError)
     Make({{101}});
     kombination.SetOrientation(0);
     messages.Clear();
-    EXPECT_EQ(Lines(TextForm::Stored)[0], (Line{"Kombination 1-fach ", "Linea", kWhite}));
+    EXPECT_EQ(Lines(TextForm::Stored)[0], (Line{"Kombination 1-fach ", "Lemra", kWhite}));
     EXPECT_EQ(messages.Shown().size(), 3u) << "once for the combination, once for each of its two segments";
 }
 

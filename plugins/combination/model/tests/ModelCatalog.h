@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-// The catalogue of the model's tests, made by the demo catalogue generator. Programme 11 (Linea, reinweiß)
-// holds every insert, the complete device 50011 and the frames; programme 21 (Quadra) holds the switch
+// The catalogue of the model's tests, made by the demo catalogue generator. Programme 11 (Lemra, reinweiß)
+// holds every insert, the complete device 50011 and the frames; programme 21 (Tesvar) holds the switch
 // 101 and its own frames 1- and 2-fach; programme 31 holds no frames.
 inline const char* const kModelCatalogDescription = R"(
 Datenbank | 1.0.0 | 01.01.2024 | 00:00:00
@@ -74,7 +74,7 @@ Gerät | 311 | Kombination mit Rahmen
 Gerät | 321 | Zwischenring
 Gerät | 322 | Doppelring
 Gerät | 141 | Regler
-Gerät | 401 | nur in Quadra
+Gerät | 401 | nur in Tesvar
 Gerät | 50011 | Bewegungsmelder
 Gerät | 10000001 | Rahmen 1-fach
   Extra | 1 | mit Beschriftungsfeld
@@ -220,7 +220,7 @@ Geräteliste | Rahmen
     Variante | beide | 0 | Rahmen Zwischenring
   Gerät | 20000004
     Variante | beide | 0 | Rahmen Doppelring
-Geräteliste | Quadra
+Geräteliste | Tesvar
   Gerät | 101
     Variante | beide | 0 | Wechsel
   Gerät | 401
@@ -230,7 +230,7 @@ Geräteliste | Quadra
   Gerät | 10000002
     Variante | beide | 0 | Rahmen 2
 
-Familie | 1 | Linea | Linea | wählbar
+Familie | 1 | Lemra | Lemra | wählbar
   Programm | 11 | RW | Zentralplatten + Komplettgeräte
     ohne Bild
     Geräte | Einsätze | Rahmen
@@ -238,10 +238,10 @@ Familie | 1 | Linea | Linea | wählbar
   Programm | 31 | RW | Zentralplatten
     ohne Bild
     Geräte | Einsätze
-Familie | 2 | Quadra | Quadra | wählbar
+Familie | 2 | Tesvar | Tesvar | wählbar
   Programm | 21 | CR | Zentralplatten
     ohne Bild
-    Geräte | Quadra
+    Geräte | Tesvar
     Rahmen | 21
 )";
 

@@ -22,8 +22,8 @@ const std::filesystem::path kPlugInDir = std::filesystem::path(PLAVORA_PROGRAM_D
 // The demo catalogue's socket with a folding lid in pure white, with the EAN that the catalogue gives it.
 SinglePartArticle DemoSocket(const std::string& ean)
 {
-    return {"OX 1525 RW", "SCHUKO-Steckdose mit Klappdeckel, reinwei\xDF", ean,
-            "SCHUKO-Steckdose mit Klappdeckel, reinwei\xDF (IP44 nur mit Dichtung)", "11", 11.9};
+    return {"OX 1525 RW", "Schutzkontakt-Steckdose mit Klappdeckel, reinwei\xDF", ean,
+            "Schutzkontakt-Steckdose mit Klappdeckel, reinwei\xDF (IP44 nur mit Dichtung)", "11", 11.9};
 }
 
 std::string BytesOf(const CSharedBytes& bytes)

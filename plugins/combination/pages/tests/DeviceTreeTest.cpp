@@ -52,16 +52,16 @@ TEST_F(DeviceTreeTest, DevicesOfTheProgrammeAreGreenOthersOfSelectableProgrammes
 {
     using Lines = std::vector<std::string>;
     EXPECT_EQ(Tree(11, Vertical, DeviceTreeKind::CentralPlates),
-              (Lines{"-1>Schalter und Taster:y", "0>Schalter:G", "0>Taster (Auswahl):G", "-1>Steckdosen:y", "3>Schuko:y",
-                     "4>Steckdose:G", "4>Doppelsteckdose:G"}));
-    // The double socket has no horizontal variant here, but Linea offers it.
+              (Lines{"-1>Schalter und Taster:y", "0>Schalter:G", "0>Taster (Auswahl):G", "-1>Steckdosen:y",
+                     "3>Schutzkontakt:y", "4>Steckdose:G", "4>Doppelsteckdose:G"}));
+    // The double socket has no horizontal variant here, but Lemra offers it.
     EXPECT_EQ(Tree(11, Horizontal, DeviceTreeKind::CentralPlates),
-              (Lines{"-1>Schalter und Taster:y", "0>Schalter:G", "0>Taster (Auswahl):G", "-1>Steckdosen:y", "3>Schuko:y",
-                     "4>Steckdose:G", "4>Doppelsteckdose:R"}));
+              (Lines{"-1>Schalter und Taster:y", "0>Schalter:G", "0>Taster (Auswahl):G", "-1>Steckdosen:y",
+                     "3>Schutzkontakt:y", "4>Steckdose:G", "4>Doppelsteckdose:R"}));
     // A folder that holds no green device stays grey, up to the top.
     EXPECT_EQ(Tree(21, Vertical, DeviceTreeKind::CentralPlates),
-              (Lines{"-1>Schalter und Taster:y", "0>Schalter:G", "0>Taster (Auswahl):R", "-1>Steckdosen:g", "3>Schuko:g",
-                     "4>Steckdose:R", "4>Doppelsteckdose:R"}));
+              (Lines{"-1>Schalter und Taster:y", "0>Schalter:G", "0>Taster (Auswahl):R", "-1>Steckdosen:g",
+                     "3>Schutzkontakt:g", "4>Steckdose:R", "4>Doppelsteckdose:R"}));
     EXPECT_EQ(Tree(11, Vertical, DeviceTreeKind::CompleteDevices),
               (Lines{"-1>Komplettgeräte:y", "0>Bewegungsmelder:G", "0>Aufputz-Schalter:R"}));
     EXPECT_EQ(Tree(41, Vertical, DeviceTreeKind::CompleteDevices),
@@ -72,8 +72,8 @@ TEST_F(DeviceTreeTest, DevicesOfTheProgrammeAreGreenOthersOfSelectableProgrammes
 TEST_F(DeviceTreeTest, DeviceOfAHiddenProgrammeOnlyShowsInThatProgramme)
 {
     using Lines = std::vector<std::string>;
-    // Linea's tree above leaves the antenna socket out; the hidden programme itself lists it.
+    // Lemra's tree above leaves the antenna socket out; the hidden programme itself lists it.
     EXPECT_EQ(Tree(31, Vertical, DeviceTreeKind::CentralPlates),
               (Lines{"-1>Schalter und Taster:y", "0>Schalter:G", "0>Taster (Auswahl):R", "0>Antenne:G", "-1>Steckdosen:g",
-                     "4>Schuko:g", "5>Steckdose:R", "5>Doppelsteckdose:R"}));
+                     "4>Schutzkontakt:g", "5>Steckdose:R", "5>Doppelsteckdose:R"}));
 }

@@ -64,11 +64,11 @@ TEST_F(GeraetControllerTest, ProgrammeFlagsChooseTheRadioButtonsAndTheTree)
         std::size_t treeItems;
     };
     const Case cases[] = {
-        {11, PositionKind::Kombination, GeraetRadio::CentralPlate, true, true, "Gerät (Linea Anzeige | reinweiß)", 7},
-        {11, PositionKind::CompleteDevice, GeraetRadio::CompleteDevice, true, true, "Gerät (Linea Anzeige | reinweiß)", 3},
-        {21, PositionKind::Kombination, GeraetRadio::CentralPlate, true, false, "Gerät (Quadra Anzeige | cremeweiß)", 7},
+        {11, PositionKind::Kombination, GeraetRadio::CentralPlate, true, true, "Gerät (Lemra Anzeige | reinweiß)", 7},
+        {11, PositionKind::CompleteDevice, GeraetRadio::CompleteDevice, true, true, "Gerät (Lemra Anzeige | reinweiß)", 3},
+        {21, PositionKind::Kombination, GeraetRadio::CentralPlate, true, false, "Gerät (Tesvar Anzeige | cremeweiß)", 7},
         // Without central plates, a combination's dialog lists the complete devices.
-        {41, PositionKind::Kombination, GeraetRadio::CompleteDevice, false, true, "Gerät (Aqua IP44)", 3},
+        {41, PositionKind::Kombination, GeraetRadio::CompleteDevice, false, true, "Gerät (Humeo IP44)", 3},
         // Neither: no radio button, no tree.
         {31, PositionKind::Kombination, GeraetRadio::None, false, false, "Gerät (Glas | Glas weiß)", 0},
     };
@@ -100,7 +100,7 @@ TEST_F(GeraetControllerTest, ExtrasThatCanStillBeAddedAreHighlighted)
     EXPECT_EQ(view.Highlights, (std::vector<bool>{true, true}));
     EXPECT_TRUE(view.Valid);
     EXPECT_EQ(view.PartNumbers(), (std::vector<std::string>{"E-101", "W-101"}));
-    EXPECT_EQ(view.Parts[0].Programme, platform::AnsiFromUtf8("Linea Anzeige | reinweiß"));
+    EXPECT_EQ(view.Parts[0].Programme, platform::AnsiFromUtf8("Lemra Anzeige | reinweiß"));
     EXPECT_EQ(view.Parts[0].Price, "79.00"); // host prices: ten times the list price
     EXPECT_EQ(view.Texts, std::vector<std::string>{"Aus- oder Wechselschaltung"});
     EXPECT_EQ(view.Total, "Gesamtpreis: 120.00 EUR");
@@ -202,7 +202,7 @@ TEST_F(GeraetControllerTest, DeviceOfAnotherProgrammeShowsWhereItCanBeHad)
     controller->OnTreeSelectionChanged();
     EXPECT_FALSE(view.Valid);
     EXPECT_EQ(view.Texts,
-              (std::vector<std::string>{"Nur möglich in:", "Linea Anzeige | reinweiß", "Linea Anzeige | alu"}));
+              (std::vector<std::string>{"Nur möglich in:", "Lemra Anzeige | reinweiß", "Lemra Anzeige | alu"}));
     EXPECT_TRUE(view.Extras.empty());
 }
 

@@ -69,7 +69,7 @@ TEST_F(KombinationPageControllerTest, NewCombinationStartsFromThePageDefaults)
     EXPECT_EQ(view.FormatCombo.Selected(), "3-fach");
     EXPECT_EQ(view.AusrichtungCombo.Selected(), "waagerecht");
     EXPECT_EQ(view.FarbeCombo.Selected(), "alu");
-    EXPECT_EQ(view.RahmenCombo.Selected(), "Linea | reinweiß");
+    EXPECT_EQ(view.RahmenCombo.Selected(), "Lemra | reinweiß");
     EXPECT_EQ(view.Amount, "1");
     EXPECT_TRUE(view.ManualNrChecked);
     EXPECT_TRUE(view.ManualNrEnabled);

@@ -4,9 +4,9 @@
 
 #include <string>
 
-// A small catalogue for the pages' tests, made by the demo catalogue generator. Linea (programmes 11 and
-// 12) offers central plates and complete devices, with frames of its own, of Quadra and of the hidden
-// Glas family; Quadra (21) offers central plates only and lacks the socket 201; Aqua (41) is a family with
+// A small catalogue for the pages' tests, made by the demo catalogue generator. Lemra (programmes 11 and
+// 12) offers central plates and complete devices, with frames of its own, of Tesvar and of the hidden
+// Glas family; Tesvar (21) offers central plates only and lacks the socket 201; Humeo (41) is a family with
 // one unnamed colour and complete devices only; the antenna socket 211 is only in the hidden Glas programme.
 inline const char* const kPagesCatalogDescription = R"(
 Datenbank | 1.0.0 | 01.01.2024 | 00:00:00
@@ -110,7 +110,7 @@ Variante | Rahmen 3 beschriftet
   Teil | R-3
   Teil | BF-1 | 3
 
-Geräteliste | Linea
+Geräteliste | Lemra
   Gerät | 101
     Variante | beide | 0 | Wechsel
     Variante | beide | 1 | Wechsel beleuchtet
@@ -131,7 +131,7 @@ Geräteliste | Linea
   Gerät | 10000003
     Variante | beide | 0 | Rahmen 3
     Variante | beide | 1 | Rahmen 3 beschriftet
-Geräteliste | Quadra
+Geräteliste | Tesvar
   Gerät | 101
     Variante | beide | 0 | Wechsel
   Gerät | 10000001
@@ -143,25 +143,25 @@ Geräteliste | Glas
     Variante | beide | 0 | Wechsel
   Gerät | 211
     Variante | beide | 0 | Antenne
-Geräteliste | Aqua
+Geräteliste | Humeo
   Gerät | 60001
     Variante | beide | 0 | Aufputz
 
-Familie | 1 | Linea | Linea Anzeige | wählbar
+Familie | 1 | Lemra | Lemra Anzeige | wählbar
   Programm | 11 | RW | Zentralplatten + Komplettgeräte
-    Geräte | Linea
+    Geräte | Lemra
     Rahmen | 11 | 12 | 21 | 31
   Programm | 12 | AL | Zentralplatten + Komplettgeräte
-    Geräte | Linea
+    Geräte | Lemra
     Rahmen | 12 | 11
-Familie | 2 | Quadra | Quadra Anzeige | wählbar
+Familie | 2 | Tesvar | Tesvar Anzeige | wählbar
   Programm | 21 | CR | Zentralplatten
-    Geräte | Quadra
+    Geräte | Tesvar
     Rahmen | 21
-Familie | 4 | Aqua | Aqua IP44 | wählbar
+Familie | 4 | Humeo | Humeo IP44 | wählbar
   Programm | 41 | LG | Komplettgeräte
     einfarbig
-    Geräte | Aqua
+    Geräte | Humeo
 Familie | 3 | Glas | Glasrahmen | verborgen
   Programm | 31 | GW |
     ohne Bild
@@ -173,7 +173,7 @@ Gerätebaum
     Gerät | 111 | Taster (Auswahl)
     Gerät | 211
   Ordner | Steckdosen
-    Ordner | Schuko
+    Ordner | Schutzkontakt
       Gerät | 201
       Gerät | 301
   Ordner | Leer

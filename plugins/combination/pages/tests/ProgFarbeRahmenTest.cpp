@@ -45,7 +45,7 @@ protected:
 
 TEST_F(ProgFarbeRahmenTest, ProgrammeListShowsSelectableFamiliesWithoutSelection)
 {
-    EXPECT_EQ(programm.Items, (std::vector<std::string>{"Linea Anzeige", "Quadra Anzeige", "Aqua IP44"}));
+    EXPECT_EQ(programm.Items, (std::vector<std::string>{"Lemra Anzeige", "Tesvar Anzeige", "Humeo IP44"}));
     EXPECT_EQ(programm.Selection, -1);
     EXPECT_EQ(selector.GetFarbeId(), 0);
     EXPECT_EQ(selector.GetRahmenId(), 0);
@@ -54,12 +54,12 @@ TEST_F(ProgFarbeRahmenTest, ProgrammeListShowsSelectableFamiliesWithoutSelection
 TEST_F(ProgFarbeRahmenTest, SelectingProgrammeAndFrameFillsColoursFramesAndPicture)
 {
     selector.SelectProgFarbeRahmen(12, 11);
-    EXPECT_EQ(programm.Selected(), "Linea Anzeige");
+    EXPECT_EQ(programm.Selected(), "Lemra Anzeige");
     EXPECT_EQ(farbe.Items, (std::vector<std::string>{"reinweiß", "alu"}));
     EXPECT_EQ(farbe.Selected(), "alu");
     EXPECT_TRUE(farbe.Enabled);
-    EXPECT_EQ(rahmen.Items, (std::vector<std::string>{"Linea | alu", "Linea | reinweiß"}));
-    EXPECT_EQ(rahmen.Selected(), "Linea | reinweiß");
+    EXPECT_EQ(rahmen.Items, (std::vector<std::string>{"Lemra | alu", "Lemra | reinweiß"}));
+    EXPECT_EQ(rahmen.Selected(), "Lemra | reinweiß");
     EXPECT_EQ(selector.GetFarbeId(), 12);
     EXPECT_EQ(selector.GetRahmenId(), 11);
     EXPECT_FALSE(picture.Shown.empty());
@@ -69,7 +69,7 @@ TEST_F(ProgFarbeRahmenTest, SelectingProgrammeAndFrameFillsColoursFramesAndPictu
     // Frames of other families, the hidden one too, are listed by their family name.
     selector.SelectProgFarbeRahmen(11, 31);
     EXPECT_EQ(rahmen.Items,
-              (std::vector<std::string>{"Linea | reinweiß", "Linea | alu", "Quadra | cremeweiß", "Glas | Glas weiß"}));
+              (std::vector<std::string>{"Lemra | reinweiß", "Lemra | alu", "Tesvar | cremeweiß", "Glas | Glas weiß"}));
     EXPECT_EQ(selector.GetRahmenId(), 31);
     EXPECT_EQ(picture.Shown, PictureOf(11, 31));
 }

@@ -69,9 +69,9 @@ TEST_F(EinstellungenPageTest, OpensOnTheSettingsAndTheCatalogueVersion)
     EXPECT_EQ(view.FormatCombo.Items, (std::vector<std::string>{"1-fach", "2-fach", "3-fach", "4-fach", "5-fach"}));
     EXPECT_EQ(view.FormatCombo.Selected(), "3-fach");
     EXPECT_EQ(view.AusrichtungCombo.Selected(), "waagerecht");
-    EXPECT_EQ(view.ProgrammCombo.Selected(), "Linea Anzeige");
+    EXPECT_EQ(view.ProgrammCombo.Selected(), "Lemra Anzeige");
     EXPECT_EQ(view.FarbeCombo.Selected(), "alu");
-    EXPECT_EQ(view.RahmenCombo.Selected(), "Linea | reinweiß");
+    EXPECT_EQ(view.RahmenCombo.Selected(), "Lemra | reinweiß");
     EXPECT_FALSE(view.External);
     EXPECT_EQ(view.PriceFile, "preise.csv");
     EXPECT_FALSE(std::filesystem::exists(settings.FilePath));

@@ -26,20 +26,20 @@ protected:
 
 TEST_F(PriceComparisonTest, EveryPairIsPricedAndRepeatedNamesAreBlanked)
 {
-    // Pairs (11, 11), (11, 21), (21, 21): Linea reinweiß twice, then Quadra cremeweiß. The host's price of
+    // Pairs (11, 11), (11, 21), (21, 21): Lemra reinweiß twice, then Tesvar cremeweiß. The host's price of
     // E-101, W-101 and the 1-gang frame: (7.90 + 4.10 + 2.95) x 10.
     EXPECT_EQ(BuildPriceRows(OneGang(101), model.catalog, model.strings, 1),
-              (std::vector<PriceRow>{{"Linea", "reinwei\xDF", "reinwei\xDF", "149.50"},
+              (std::vector<PriceRow>{{"Lemra", "reinwei\xDF", "reinwei\xDF", "149.50"},
                                      {"", "", "cremewei\xDF", "149.50"},
-                                     {"Quadra", "cremewei\xDF", "cremewei\xDF", "149.50"}}));
+                                     {"Tesvar", "cremewei\xDF", "cremewei\xDF", "149.50"}}));
 }
 
 TEST_F(PriceComparisonTest, AProgrammeWithoutTheDeviceIsNotPossibleAndNoPricesLeaveThePriceEmpty)
 {
     EXPECT_EQ(BuildPriceRows(OneGang(201), model.catalog, model.strings, 0),
-              (std::vector<PriceRow>{{"Linea", "reinwei\xDF", "reinwei\xDF", ""},
+              (std::vector<PriceRow>{{"Lemra", "reinwei\xDF", "reinwei\xDF", ""},
                                      {"", "", "cremewei\xDF", ""},
-                                     {"Quadra", "cremewei\xDF", "cremewei\xDF", "Nicht m\xF6glich"}}));
+                                     {"Tesvar", "cremewei\xDF", "cremewei\xDF", "Nicht m\xF6glich"}}));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ using namespace uidriver;
 
 namespace {
 
-// A switch under its frame in Linea reinweiß, and a motion detector as a complete device.
+// A switch under its frame in Lemra reinweiß, and a motion detector as a complete device.
 const StoredKombination kSwitch{1, 0, 11, 11, {{10000001, 0, {}}, {101, 0, {}}}};
 const StoredKombination kDetector{2, 0, 11, 0, {{0, 0, {}}, {50011, 0, {}}}};
 
@@ -88,16 +88,16 @@ TEST_F(BulkDialogsTest, ProgrammeAndColourChangeTheMarkedCombinationOnceChosen)
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Programm und Farbe ändern"));
         EXPECT_TRUE(Find<QRadioButton>(dialog, "Radio1058")->isChecked());
         EXPECT_EQ(Items(*Find<QComboBox>(dialog, "Combo1010")),
-                  (QStringList{"Linea Anzeige", "Quadra Anzeige", "Aqua IP44"}));
+                  (QStringList{"Lemra Anzeige", "Tesvar Anzeige", "Humeo IP44"}));
         EXPECT_EQ(Find<QComboBox>(dialog, "Combo1011")->count(), 0);
         // Nothing is chosen yet, so nothing can be moved to programme 0.
         EXPECT_FALSE(Find<QPushButton>(dialog, "Button1006")->isEnabled());
         SaveScreenshot(dialog, "dlg9011_leer");
 
-        Choose(*Find<QComboBox>(dialog, "Combo1010"), QStringLiteral("Linea Anzeige"));
+        Choose(*Find<QComboBox>(dialog, "Combo1010"), QStringLiteral("Lemra Anzeige"));
         Choose(*Find<QComboBox>(dialog, "Combo1011"), QStringLiteral("alu"));
-        EXPECT_EQ(Items(*Find<QComboBox>(dialog, "Combo1022")), (QStringList{"Linea | alu", "Linea | reinweiß"}));
-        Choose(*Find<QComboBox>(dialog, "Combo1022"), QStringLiteral("Linea | reinweiß"));
+        EXPECT_EQ(Items(*Find<QComboBox>(dialog, "Combo1022")), (QStringList{"Lemra | alu", "Lemra | reinweiß"}));
+        Choose(*Find<QComboBox>(dialog, "Combo1022"), QStringLiteral("Lemra | reinweiß"));
         EXPECT_TRUE(Find<QPushButton>(dialog, "Button1006")->isEnabled());
         SaveScreenshot(dialog, "dlg9011");
         Find<QPushButton>(dialog, "Button1006")->click();
@@ -120,7 +120,7 @@ TEST_F(BulkDialogsTest, ProgrammeAndColourChangeTheMarkedCombinationOnceChosen)
 TEST_F(BulkDialogsTest, ProgrammeOfAFamilyWithOneColourGoesToAllPositions)
 {
     script.Then([&](QDialog& dialog) {
-        Choose(*Find<QComboBox>(dialog, "Combo1010"), QStringLiteral("Aqua IP44"));
+        Choose(*Find<QComboBox>(dialog, "Combo1010"), QStringLiteral("Humeo IP44"));
         EXPECT_FALSE(Find<QComboBox>(dialog, "Combo1011")->isEnabled());
         Find<QRadioButton>(dialog, "Radio1059")->click();
         Find<QPushButton>(dialog, "Button1006")->click();

@@ -24,7 +24,7 @@ namespace {
 using uidriver::Choose;
 using uidriver::Find;
 
-// A switch in Linea reinweiß; a series switch beside a socket; a push button given a property that nothing
+// A switch in Lemra reinweiß; a series switch beside a socket; a push button given a property that nothing
 // offers, which the plug-in shows as changed.
 const StoredKombination kSwitch{1, 0, 11, 11, {{10000001, 0, {}}, {101, 0, {}}}};
 const StoredKombination kSeriesAndSocket{1, 0, 11, 11, {{10000002, 0, {}}, {102, 0, {}}, {201, 0, {}}}};
@@ -90,10 +90,10 @@ TEST_F(BulkInAppTest, ProgrammeChangeRulesAndConfirmationReachTheSavedProject)
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[2].Common.Status, PositionStatus::Incomplete) << "the push button's properties were set anew";
 
-    // The switch alone moves to Quadra cremeweiß with the first frame offered.
+    // The switch alone moves to Tesvar cremeweiß with the first frame offered.
     SelectPositions({0});
     script.Then([](QDialog& dialog) {
-        Choose(*Find<QComboBox>(dialog, "Combo1010"), QStringLiteral("Quadra"));
+        Choose(*Find<QComboBox>(dialog, "Combo1010"), QStringLiteral("Tesvar"));
         Choose(*Find<QComboBox>(dialog, "Combo1011"), QStringLiteral("cremeweiß"));
         SaveScreenshot(dialog, "app_dlg9011");
         DialogScript::Click(dialog, "Button1006");

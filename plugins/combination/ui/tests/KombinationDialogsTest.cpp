@@ -11,7 +11,9 @@
 #include "plugins/common/tests/DialogScript.h"
 #include "widgets/color/tests/QtTestApplication.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,7 +81,7 @@ TEST_F(KombinationDialogsTest, ThreeGangCombinationIsBuiltAndSaved)
         Click(main, "Button1006");
     });
     script.Then([&](QDialog& geraet) {
-        EXPECT_EQ(geraet.windowTitle(), QStringLiteral("Gerät (Linea Anzeige | alu)"));
+        EXPECT_EQ(geraet.windowTitle(), QStringLiteral("Gerät (Lemra Anzeige | alu)"));
         ChooseDevice(geraet, QStringLiteral("Schalter"), {QStringLiteral("beleuchtet")});
         EXPECT_EQ(Find<QLabel>(geraet, "Static1140")->text(), QStringLiteral("Gesamtpreis: 157.00 EUR"));
         SaveScreenshot(geraet, "geraet_schalter");
@@ -177,4 +179,43 @@ TEST_F(KombinationDialogsTest, PartPicturesFillTheirListAtTheDialogsSizeAndAfter
     });
     ASSERT_TRUE(dialogs.RunMainDialog({}));
     EXPECT_TRUE(script.Done());
+}
+
+// "Anzahl" of both pages takes digits only: a comma typed or pasted is refused, and a balloon at the field says
+// so instead of dropping it silently.
+TEST_F(KombinationDialogsTest, AnAmountRefusesAnyOtherCharacterWithAHintAtTheField)
+{
+    const QString hintText = QString::fromUtf8("Nur Ziffern sind hier zulässig.");
+    for (const int page : {MainDialogPage::Kombination, MainDialogPage::Einzelteile}) {
+        script.Then([&](QDialog& main) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+            auto* amount = Find<QLineEdit>(main, "Edit1046");
+            const auto hintShown = [amount, &hintText] {
+                const auto* hint = amount->findChild<QLabel*>(QStringLiteral("DigitsOnlyHint"));
+                return hint && hint->isVisible() && hint->text().contains(hintText);
+            };
+            QTest::mouseClick(amount, Qt::LeftButton);
+            QTest::keySequence(amount, QKeySequence::SelectAll);
+            QTest::keyClicks(amount, QStringLiteral("12,"));
+            EXPECT_EQ(amount->text(), QStringLiteral("12"));
+            EXPECT_TRUE(hintShown());
+            if (auto* hint = amount->findChild<QLabel*>(QStringLiteral("DigitsOnlyHint")))
+                SaveScreenshot(*hint, "anzahl_hinweis");
+
+            QTest::keyClicks(amount, QStringLiteral("5"));
+            EXPECT_EQ(amount->text(), QStringLiteral("125"));
+            EXPECT_FALSE(hintShown());
+
+            QApplication::clipboard()->setText(QStringLiteral("2,5"));
+            QTest::keySequence(amount, QKeySequence::Paste);
+            EXPECT_EQ(amount->text(), QStringLiteral("125"));
+            EXPECT_TRUE(hintShown());
+            Click(main, "Button2");
+        });
+        MainDialogRequest request;
+        request.InitialPage = page;
+        ASSERT_TRUE(dialogs.RunMainDialog(request)) << page;
+        EXPECT_TRUE(script.Done());
+    }
+    EXPECT_TRUE(host.Positions.empty());
 }

@@ -75,7 +75,7 @@ TEST_F(PlavoraInProgramTest, ThreeGangCombinationIsBuiltAddedEditedAndListedWith
         EXPECT_EQ(main.objectName(), QStringLiteral("Dialog9000"));
         EXPECT_EQ(main.windowTitle(), QStringLiteral("Orvex Kombinationsplaner"));
         EXPECT_EQ(Find<QTabWidget>(main, "Tab9000")->tabText(0), QStringLiteral("Kombination + Komplettgerät"));
-        // The start defaults of the demo settings: Linea reinweiß, 2-fach, vertical.
+        // The start defaults of the demo settings: Lemra reinweiß, 2-fach, vertical.
         EXPECT_EQ(Find<QComboBox>(main, "Combo1008")->currentText(), QStringLiteral("2-fach"));
         Choose(*Find<QComboBox>(main, "Combo1008"), QStringLiteral("3-fach"));
         Choose(*Find<QComboBox>(main, "Combo1011"), QStringLiteral("anthrazit"));
@@ -89,7 +89,7 @@ TEST_F(PlavoraInProgramTest, ThreeGangCombinationIsBuiltAddedEditedAndListedWith
         ChooseDevice(geraet, QStringLiteral("Aus-/Wechselschalter"), {QStringLiteral("beleuchtet")});
         SaveScreenshot(geraet, "programm_geraet");
         Click(geraet, "Button1007"); // Sichern: on to insert 2
-        ChooseDevice(geraet, QStringLiteral("SCHUKO-Steckdose"), {QStringLiteral("mit Klappdeckel")});
+        ChooseDevice(geraet, QStringLiteral("Schutzkontakt-Steckdose"), {QStringLiteral("mit Klappdeckel")});
         Click(geraet, "Button1007");
         ChooseDevice(geraet, QStringLiteral("Jalousietaster"));
         Click(geraet, "Button1006"); // OK
@@ -100,7 +100,7 @@ TEST_F(PlavoraInProgramTest, ThreeGangCombinationIsBuiltAddedEditedAndListedWith
     EXPECT_EQ(rows[0], "1|Kombination 3-fach senkrecht|58.05");
     EXPECT_EQ(rows[1], "|Rahmen 3-fach senkrecht (OX 1003 AN, OX 1900 00, OX 1900 00, OX 1900 00)|");
     EXPECT_EQ(rows[3], "|1) Aus-/Wechselschalter (OX 2001 00, OX 2102 AN, OX 9001 00)|");
-    EXPECT_EQ(rows[7], "|2) SCHUKO-Steckdose (OX 1525 AN)|");
+    EXPECT_EQ(rows[7], "|2) Schutzkontakt-Steckdose (OX 1525 AN)|");
     EXPECT_EQ(rows[10], "|3) Jalousietaster (OX 2041 00, OX 2141 AN)|");
     const Strings parts{"OX 1003 AN x1", "OX 1900 00 x3", "OX 2001 00 x1", "OX 2102 AN x1",
                         "OX 9001 00 x1", "OX 1525 AN x1", "OX 2041 00 x1", "OX 2141 AN x1"};

@@ -82,9 +82,10 @@ TEST_F(SinglePartDialogsTest, ASinglePartIsFoundBySearchAndSaved)
         Find<QLineEdit>(page, "Edit9019")->setText(QStringLiteral("klappdeckel"));
         Click(page, "Button9020"); // Suche
         EXPECT_EQ(SelectedRow(page, "List9004").mid(0, 3),
-                  (QStringList{QStringLiteral("OX 1525 RW"),
-                               QString::fromUtf8("SCHUKO-Steckdose mit Klappdeckel, reinweiß (IP44 nur mit Dichtung)"),
-                               QStringLiteral("11")}));
+                  (QStringList{
+                      QStringLiteral("OX 1525 RW"),
+                      QString::fromUtf8("Schutzkontakt-Steckdose mit Klappdeckel, reinweiß (IP44 nur mit Dichtung)"),
+                      QStringLiteral("11")}));
         Click(page, "Button9021"); // Weiter: the next article that holds the text
         EXPECT_EQ(SelectedRow(page, "List9004").front(), QStringLiteral("OX 1525 AL"));
         EXPECT_TRUE(Find<CPictureStatic>(page, "Picture9071")->isVisible());
@@ -145,13 +146,13 @@ TEST_F(SinglePartDialogsTest, EveryWayOfChoosingAFolderFillsItsArticleList)
             const char* colour; // the colour code, third word of every listed article; none: a folder without parts
         };
         const std::vector<Step> steps = {
-            {"double click opens a folder without parts", doubleClick("Linea"), nullptr},
+            {"double click opens a folder without parts", doubleClick("Lemra"), nullptr},
             {"click", click("reinweiß"), "RW"},
             {"double click", doubleClick("alu"), "AL"},
             {"arrow down", key(Qt::Key_Down), "AN"},
             {"arrow up", key(Qt::Key_Up), "AL"},
             {"click back", click("reinweiß"), "RW"},
-            {"click on a folder without parts", click("Linea"), nullptr},
+            {"click on a folder without parts", click("Lemra"), nullptr},
             {"three clicks", [&] { doubleClick("anthrazit")(); click("anthrazit")(); }, "AN"},
         };
         for (const Step& step : steps) {
@@ -282,7 +283,7 @@ TEST_F(SinglePartDialogsTest, PricesAndPartsOfTheCombinationAreListed)
         auto* list = Find<QTreeWidget>(preise, "List9021");
         ASSERT_GE(list->topLevelItemCount(), 2);
         // The first pair, then the same programme and insert colour with the next frame: only its frame shows.
-        EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Linea"));
+        EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("Lemra"));
         EXPECT_EQ(list->topLevelItem(1)->text(0), QString());
         EXPECT_FALSE(list->topLevelItem(0)->text(3).isEmpty());
         SaveScreenshot(preise, "preise");

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/Export.h"
+
+class QLineEdit;
+
+// Fields that take digits only, for ui code.
+namespace platform {
+
+// The field takes the digits 0 to 9 and nothing else, as an edit control with ES_NUMBER: a key, a paste or a
+// drop that would put any other character into it is refused whole, and a balloon below the field (named
+// "DigitsOnlyHint") tells the user why until the next accepted change, the field losing the focus or a few
+// seconds passing.
+PLATFORM_API void MakeDigitsOnly(QLineEdit& field);
+
+} // namespace platform
