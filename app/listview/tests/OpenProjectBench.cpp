@@ -119,6 +119,15 @@ RunningProgram& Program()
     return program;
 }
 
+// What the timed part of a benchmark does, in a function of its own so that an instruction count can be taken
+// of it alone (valgrind --tool=callgrind --toggle-collect='*Measured*').
+template <typename Step>
+[[gnu::noinline]] void Measured(const Step& step)
+{
+    step();
+    QApplication::processEvents();
+}
+
 double ResidentMegabytes()
 {
     std::ifstream statm("/proc/self/statm");
@@ -142,7 +151,7 @@ void OpenProject(benchmark::State& state)
         malloc_trim(0);
         const double before = ResidentMegabytes();
         state.ResumeTiming();
-        rows = program.Open(file);
+        Measured([&] { rows = program.Open(file); });
         state.PauseTiming();
         growth = ResidentMegabytes() - before;
         program.Close();
@@ -159,15 +168,6 @@ BENCHMARK(OpenProject)
     ->ArgNames({"positions", "combinations"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-
-// What the timed part of a benchmark does, in a function of its own so that an instruction count can be taken
-// of it alone (valgrind --tool=callgrind --toggle-collect='*Measured*').
-template <typename Step>
-[[gnu::noinline]] void Measured(const Step& step)
-{
-    step();
-    QApplication::processEvents();
-}
 
 // The list of an opened project rebuilt after a change: argument 1 is 0 for a change that moves no row (the
 // refresh after a price display change), 1 for one that adds a position at the end; argument 2 is 1 when every
