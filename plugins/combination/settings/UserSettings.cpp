@@ -41,18 +41,19 @@ bool TemplateIndexOf(const std::string& key, int& index)
     return error == std::errc() && end == key.data() + key.size() && key == std::to_string(index);
 }
 
-// The number of templates to read: the file's Count, but no further than its last template key, so a
-// damaged Count never makes up millions of empty templates.
-int TemplateCount(const platform::IniFile& file)
+// The indexes of the templates the file holds, below its Count, in order.
+std::vector<int> PresentTemplateIndexes(const platform::IniFile& file)
 {
     const int count = platform::ParseInt(file.GetString(kTemplates, "Count", "0"));
-    int end = 0;
+    std::vector<int> indexes;
     for (const std::string& key : file.Keys(kTemplates)) {
         int index = 0;
         if (TemplateIndexOf(key, index) && index < count)
-            end = std::max(end, index + 1);
+            indexes.push_back(index);
     }
-    return end;
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+    return indexes;
 }
 
 CombiTemplate TemplateOf(const std::string& value)
@@ -61,6 +62,25 @@ CombiTemplate TemplateOf(const std::string& value)
     if (separator == std::string::npos || separator == 0)
         return {std::string(kNoTemplate), {}};
     return {value.substr(0, separator), value.substr(separator + 1)};
+}
+
+// A template whose key is missing reads as an unnamed one. Every template the file holds is read, but a
+// damaged Count or a key far beyond the others makes no more than this many unnamed ones in all.
+constexpr int kMissingTemplatesRead = 1000;
+
+std::vector<CombiTemplate> TemplatesOf(const platform::IniFile& file)
+{
+    std::vector<CombiTemplate> templates;
+    int next = 0;
+    int missingLeft = kMissingTemplatesRead;
+    for (const int index : PresentTemplateIndexes(file)) {
+        const int missing = std::min(index - next, missingLeft);
+        missingLeft -= missing;
+        templates.insert(templates.end(), static_cast<std::size_t>(missing), TemplateOf(std::string(kNoTemplate)));
+        templates.push_back(TemplateOf(file.GetString(kTemplates, std::to_string(index), kNoTemplate)));
+        next = index + 1;
+    }
+    return templates;
 }
 
 } // namespace
@@ -109,9 +129,7 @@ int CUserSettings::Read()
         for (std::size_t i = 0; i < widths.size(); ++i)
             widths[i] = file.GetInt(kColumnSections[section], ColumnKey(i), widths[i]);
     }
-    const int count = TemplateCount(file);
-    for (int i = 0; i < count; ++i)
-        Templates.push_back(TemplateOf(file.GetString(kTemplates, std::to_string(i), kNoTemplate)));
+    Templates = TemplatesOf(file);
     return 1;
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace combination;
@@ -83,6 +85,19 @@ TEST_F(UserSettingsTest, ReadsEveryKey)
                                                                                         {"###", ""},
                                                                                         {"x", ""},
                                                                                         {"Bad", "a;b"}}));
+}
+
+TEST_F(UserSettingsTest, AKeyFarBeyondTheOthersIsReadAfterABoundedRunOfUnnamedTemplates)
+{
+    folder.Write("Plavora.ini", "[GENERAL]\r\nID=Plavora280404\r\nVersion=1\r\n"
+                                "[COMBITEMPLATES]\r\nCount=2000000000\r\n0=a;1\r\n1999999999=b;2\r\n3=c;3\r\n");
+    EXPECT_EQ(settings.Read(), 1);
+    const auto templates = TemplatesOf(settings);
+    ASSERT_EQ(templates.size(), 1003u);
+    EXPECT_EQ(templates[0], (std::pair<std::string, std::string>{"a", "1"}));
+    EXPECT_EQ(templates[3], (std::pair<std::string, std::string>{"c", "3"}));
+    EXPECT_EQ(std::count(templates.begin(), templates.end(), std::pair<std::string, std::string>{"###", ""}), 1000);
+    EXPECT_EQ(templates.back(), (std::pair<std::string, std::string>{"b", "2"}));
 }
 
 TEST_F(UserSettingsTest, DamagedCountMakesNoTemplatesPastTheLastKey)
