@@ -34,11 +34,11 @@ const std::array<std::vector<int>, 4> kDefaultColumns{{
 
 std::string ColumnKey(std::size_t i) { return FormatText("Column%d", i); }
 
-// A template key is the plain decimal index ("0", "1", ...).
+// A template key is the plain decimal index ("0", "1", ...), never negative.
 bool TemplateIndexOf(const std::string& key, int& index)
 {
     const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
-    return error == std::errc() && end == key.data() + key.size() && key == std::to_string(index);
+    return error == std::errc() && end == key.data() + key.size() && index >= 0 && key == std::to_string(index);
 }
 
 // The indexes of the templates the file holds, below its Count, in order.

@@ -90,7 +90,8 @@ TEST_F(UserSettingsTest, ReadsEveryKey)
 TEST_F(UserSettingsTest, AKeyFarBeyondTheOthersIsReadAfterABoundedRunOfUnnamedTemplates)
 {
     folder.Write("Plavora.ini", "[GENERAL]\r\nID=Plavora280404\r\nVersion=1\r\n"
-                                "[COMBITEMPLATES]\r\nCount=2000000000\r\n0=a;1\r\n1999999999=b;2\r\n3=c;3\r\n");
+                                "[COMBITEMPLATES]\r\nCount=2000000000\r\n0=a;1\r\n1999999999=b;2\r\n3=c;3\r\n"
+                                "-7=d;4\r\n");
     EXPECT_EQ(settings.Read(), 1);
     const auto templates = TemplatesOf(settings);
     ASSERT_EQ(templates.size(), 1003u);
