@@ -62,14 +62,14 @@ CPositionClipboardCommands::CPositionClipboardCommands(HostDocument& document, c
 bool CPositionClipboardCommands::CopyPositionsToClipboard(const std::vector<int>& positions)
 {
     const CProjectData& project = m_document.ProjectData();
-    std::vector<CDataBlock> blocks;
-    blocks.reserve(positions.size());
+    std::vector<CByteReader> stored;
+    stored.reserve(positions.size());
     for (const int index : positions) {
         if (const PositionEntry* entry = project.GetPosition(static_cast<std::size_t>(index)))
-            blocks.emplace_back().SetData(entry->Data.GetData(), entry->Data.GetSize());
+            stored.push_back(entry->Data);
     }
     CMemStream payload;
-    WriteClipboardPositions(payload, blocks);
+    WriteClipboardPositions(payload, stored);
     if (!m_clipboard.Put(std::string(reinterpret_cast<const char*>(payload.GetBuffer()), payload.GetLength()))) {
         ErrorMessage(ListSourceFile, __LINE__);
         return false;

@@ -28,15 +28,15 @@ bool ReadPositions(CMemStream& stream, std::vector<CDataBlock>& positions)
 
 } // namespace
 
-int WriteClipboardPositions(CMemStream& stream, const std::vector<CDataBlock>& positions)
+int WriteClipboardPositions(CMemStream& stream, const std::vector<CByteReader>& positions)
 {
     stream.SetLength(0);
     stream.SeekToBegin();
     stream.WriteInt(ClipboardPositionsVersion);
     stream.WriteInt(static_cast<int>(positions.size()));
-    for (const CDataBlock& block : positions) {
-        stream.WriteInt(block.GetSize());
-        stream.Write(block.GetData(), static_cast<std::size_t>(block.GetSize()));
+    for (const CByteReader& bytes : positions) {
+        stream.WriteInt(static_cast<int>(bytes.GetLength()));
+        stream.Write(bytes.GetBuffer(), bytes.GetLength());
     }
     return 1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/stream/ByteReader.h"
 #include "core/stream/DataBlock.h"
 
 #include <vector>
@@ -10,8 +11,8 @@ class CMemStream;
 // many bytes of a position's PositionBlob as the project stores it.
 inline constexpr int ClipboardPositionsVersion = 1;
 
-// Empties the stream and writes the payload of the blocks. 1.
-int WriteClipboardPositions(CMemStream& stream, const std::vector<CDataBlock>& positions);
+// Empties the stream and writes the payload of the positions' bytes, read where they lie. 1.
+int WriteClipboardPositions(CMemStream& stream, const std::vector<CByteReader>& positions);
 
 // Reads the payload from the start of the stream. The payload is taken whole or not at all: a version other
 // than 1, or a count or size that the bytes do not hold, gives false and an empty list. Each position's bytes
