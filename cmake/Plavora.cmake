@@ -25,23 +25,29 @@ function(plavora_add_test_folder)
   endif()
 endfunction()
 
+# An executable of the tests' build from SOURCES, linked with LIBS and the framework's libraries in FRAMEWORK,
+# built after the targets named in DEPENDS.
+function(plavora_add_check_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEPENDS;FRAMEWORK" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${ARG_FRAMEWORK})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  if(ARG_DEPENDS)
+    add_dependencies(${name} ${ARG_DEPENDS})
+  endif()
+endfunction()
+
 # A GoogleTest executable registered as one CTest test, built after the targets named in DEPENDS.
 # Tests find the program folder and their data through compile definitions.
 function(plavora_test name)
   if(NOT PLAVORA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  plavora_add_check_executable(${name} ${ARGN} FRAMEWORK GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
     PLAVORA_PROGRAM_DIR="${PLAVORA_PROGRAM_DIR}"
     PLAVORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PLAVORA_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
-  if(ARG_DEPENDS)
-    add_dependencies(${name} ${ARG_DEPENDS})
-  endif()
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600)
 endfunction()
@@ -51,13 +57,7 @@ function(plavora_benchmark name)
   if(NOT PLAVORA_TESTS)
     return()
   endif()
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;DEPENDS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
-  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  if(ARG_DEPENDS)
-    add_dependencies(${name} ${ARG_DEPENDS})
-  endif()
+  plavora_add_check_executable(${name} ${ARGN} FRAMEWORK benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
 # A position plug-in: a module in the program folder's PlugIns/ that exports only the plug-in protocol.
