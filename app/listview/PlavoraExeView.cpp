@@ -336,13 +336,6 @@ void CPlavoraExeView::CollectSelectedPositions(std::vector<int>& positions) cons
     positions = SelectedPositions();
 }
 
-void CPlavoraExeView::EditPositionAt(int row)
-{
-    if (row < 0 || static_cast<std::size_t>(row) >= m_model->Rows().RowCount())
-        return;
-    m_commands.EditPositionAt(m_model->Rows().PositionOfRow(static_cast<std::size_t>(row)), SelectedPositions());
-}
-
 void CPlavoraExeView::OnNewPositionButton(AddMode mode)
 {
     m_addMode = mode;
@@ -402,8 +395,8 @@ bool CPlavoraExeView::OnCommand(int id)
         OnNewPositionCommand(ListCommand::NewTitelsumme, AddMode::Append);
         break;
     case ListCommand::EditButton:
-        if (const std::vector<int> rows = GetSelectedRows(); !rows.empty())
-            EditPositionAt(rows.front());
+        if (const std::vector<int> positions = SelectedPositions(); !positions.empty())
+            m_commands.EditPositionAt(positions.front(), positions);
         break;
     case ListCommand::DeleteButton:
         m_commands.OnDeletePositions(SelectedPositions());

@@ -44,8 +44,6 @@ public:
 
     // The selected rows, ascending; empty rows are never selected.
     std::vector<int> GetSelectedRows() const;
-    // Has the row's position edited by its plug-in; nothing for an empty row.
-    void EditPositionAt(int row);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

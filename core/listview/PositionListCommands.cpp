@@ -105,7 +105,8 @@ void CPositionListCommands::EditPositionAt(int position, const std::vector<int>&
     // until it returns.
     const CSharedBytes bytes = project.GetPosition(static_cast<std::size_t>(position))->Data;
     if (m_registry.CallExeFunction(header.PlugInTyp, header.PlugInNr, PlugInFunction::EditPosition, position,
-                                   ToExeArg(bytes.GetData()), static_cast<ExeArg>(bytes.GetSize()), 0) == ExeResult::Missing)
+                                   ToExeArg(bytes.GetData()), static_cast<ExeArg>(bytes.GetSize()),
+                                   0) == ExeResult::Missing)
         ErrorMessage(ListSourceFile, __LINE__);
 }
 

@@ -34,28 +34,31 @@ struct PositionSummary : ReadPosition {
     std::size_t LineCount = 0;
 };
 
-// Each reads into outputs that keep their room from one position to the next. What could be read of damaged
-// bytes is what a fresh reader gets, as the print data works with it.
-void Read(const PositionEntry& entry, ReadPosition& read)
+// Reads into outputs that keep their room from one position to the next. What could be read of damaged bytes
+// is what a fresh reader gets, as the print data works with it: they are read again into fresh outputs.
+template <typename Outputs, typename ReadInto>
+void ReadFresh(Outputs& read, const ReadInto& readInto)
 {
-    read.Readable = CPositionData::ReadPositionBlob(entry.Data, &read.Header, &read.Common, nullptr, &read.Parts) != 0;
+    read.Readable = readInto(read);
     if (!read.Readable) {
         read = {};
-        CPositionData::ReadPositionBlob(entry.Data, &read.Header, &read.Common, nullptr, &read.Parts);
+        readInto(read);
     }
+}
+
+void Read(const PositionEntry& entry, ReadPosition& read)
+{
+    ReadFresh(read, [&entry](ReadPosition& into) {
+        return CPositionData::ReadPositionBlob(entry.Data, &into.Header, &into.Common, nullptr, &into.Parts) != 0;
+    });
 }
 
 void ReadSummary(const PositionEntry& entry, bool priced, PositionSummary& read)
 {
-    const auto readSummary = [&entry, priced, &read] {
-        return CPositionData::ReadPositionSummary(entry.Data, &read.Header, read.Common, read.LineCount,
-                                                  priced ? &read.Parts : nullptr) != 0;
-    };
-    read.Readable = readSummary();
-    if (!read.Readable) {
-        read = {};
-        readSummary();
-    }
+    ReadFresh(read, [&entry, priced](PositionSummary& into) {
+        return CPositionData::ReadPositionSummary(entry.Data, &into.Header, into.Common, into.LineCount,
+                                                  priced ? &into.Parts : nullptr) != 0;
+    });
 }
 
 std::uint8_t PictureOfStatusClass(int statusClass)

@@ -166,7 +166,8 @@ void CMemStream::SetLength(std::size_t length)
 CSharedBytes CMemStream::ShareBytes()
 {
     // The stream lets go of its memory first, so that the memory is freed even when sharing it fails.
-    std::shared_ptr<unsigned char> bytes(std::exchange(m_bytes, nullptr), [](unsigned char* memory) { std::free(memory); });
+    std::shared_ptr<unsigned char> bytes(std::exchange(m_bytes, nullptr),
+                                         [](unsigned char* memory) { std::free(memory); });
     const std::size_t length = std::exchange(m_length, 0);
     m_capacity = 0;
     m_position = 0;

@@ -23,8 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         UnitDataArray units;
         CPositionData::ReadPositionBlob(in, outputs & 1 ? &header : nullptr, outputs & 2 ? &common : nullptr,
                                         outputs & 4 ? &privateData : nullptr, outputs & 8 ? &units : nullptr);
+        const std::uint8_t* privateBytes = privateData.GetBuffer();
         Require(privateData.GetLength() == 0 ||
-                    (privateData.GetBuffer() >= data && privateData.GetBuffer() + privateData.GetLength() <= data + size),
+                    (privateBytes >= data && privateBytes + privateData.GetLength() <= data + size),
                 "the private data lies within the blob");
     }
 
@@ -53,7 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 CPositionData::ReadPositionSummary(in, nullptr, summary, lineCount, nullptr) == read,
             "the summary reads as the whole blob");
     // Doubles by their bits: a damaged blob may hold NaNs.
-    const auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+    const auto same = [](double a, double b) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    };
     bool samePrices = pricedParts.size() == units.size();
     for (std::size_t i = 0; samePrices && i < units.size(); ++i)
         samePrices = same(pricedParts[i].Amount, units[i].Amount) && pricedParts[i].Producer == units[i].Producer &&
