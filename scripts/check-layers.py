@@ -2,6 +2,7 @@
 """Checks the shape of the source tree: every include of a non-test source runs to its own or a lower layer,
 the folders (a folder being the directory of a file) include each other without a circle, and every target
 that the program's build makes links only targets of its own or a lower layer and none that serves the tests.
+The program's sources and targets use no test framework.
 
 usage: scripts/check-layers.py [ROOT]      (ROOT defaults to the repository this script lies in)
 
@@ -35,6 +36,10 @@ SKIPPED_FOLDERS = ('fuzz',)
 SOURCE_PATTERNS = ('*.cpp', '*.h')
 CMAKE_PATTERNS = ('*CMakeLists.txt', '*.cmake')
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+# What only the tests' packages install: the program's sources include none of these headers and its targets link
+# none of these libraries, so the program builds where those packages are missing.
+TEST_FRAMEWORK_INCLUDE = re.compile(r'^\s*#\s*include\s*<(gtest/|gmock/|benchmark/|QtTest/|QTest>|QSignalSpy>)')
+TEST_FRAMEWORK_LIBRARY = re.compile(r'^(GTest::|GMock::|gtest|gmock|benchmark|Qt6?::Test$|Qt6Test$)')
 
 # The commands that define a target; the cmake/ helpers name the targets they link after LIBS. Test executables
 # and benchmarks, like every target defined in a tests/ folder, may link any target.
@@ -69,10 +74,13 @@ def checked(path):
     return parts[0] not in SKIPPED_FOLDERS and 'tests' not in parts[:-1]
 
 
-def includes(root, path, known):
-    """The includes of a file that name a file of the tree: (line number, line, included path)."""
+def includes(root, path, known, problems):
+    """The includes of a file that name a file of the tree: (line number, line, included path). An include of a
+    test framework's header goes to the problems."""
     with open(os.path.join(root, path), encoding='latin-1') as f:
         for number, line in enumerate(f, 1):
+            if TEST_FRAMEWORK_INCLUDE.match(line):
+                problems.append(f'{path}:{number}: {line.strip()}  (a test framework\'s header in the program)')
             match = INCLUDE.match(line)
             if not match:
                 continue
@@ -151,8 +159,12 @@ def link_problems(targets, links):
                 for name, target in targets.items() if not target.serves_tests and target.top not in LAYERS]
     for target_name, linked_name, where in links:
         target, linked = targets.get(target_name), targets.get(linked_name)
+        if target is None or target.serves_tests or target.top not in LAYERS:
+            continue
+        if linked is None and TEST_FRAMEWORK_LIBRARY.match(linked_name):
+            problems.append(f'{where}: {target_name} links {linked_name}, a test framework')
         # Imported targets and system libraries are no layer of the tree.
-        if target is None or linked is None or target.serves_tests or target.top not in LAYERS:
+        if linked is None:
             continue
         if linked.serves_tests:
             problems.append(f'{where}: {target_name} links {linked_name}, which serves only the tests')
@@ -226,7 +238,7 @@ def include_problems(root):
             continue
         folder = os.path.dirname(path)
         graph.setdefault(folder, set())
-        for number, line, target in includes(root, path, known):
+        for number, line, target in includes(root, path, known, problems):
             target_top = target.split('/')[0]
             target_layer = LAYERS.get(target_top)
             if target_layer is None:

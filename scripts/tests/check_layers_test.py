@@ -7,9 +7,9 @@ import textwrap
 import unittest
 
 _SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'check-layers.py')
-_SPEC = importlib.util.spec_from_file_location('check_layers', _SCRIPT)
-check_layers = importlib.util.module_from_spec(_SPEC)
-_SPEC.loader.exec_module(check_layers)
+_MODULE_SOURCE = importlib.util.spec_from_file_location('check_layers', _SCRIPT)
+check_layers = importlib.util.module_from_spec(_MODULE_SOURCE)
+_MODULE_SOURCE.loader.exec_module(check_layers)
 
 # The layers' bottom and top: platform/, core/ and app/ with designer/ beside it.
 BASE_TREE = {
@@ -99,6 +99,16 @@ class LinkLists(unittest.TestCase):
             '''})
         self.assertEqual(problems, [])
 
+    def test_a_program_target_that_links_a_test_framework_is_reported(self):
+        for framework in ('GTest::gtest', 'GTest::gmock', 'benchmark::benchmark', 'Qt6::Test', 'gtest'):
+            with self.subTest(framework):
+                problems = check({'core/more.cmake': f'target_link_libraries(core_stream PRIVATE {framework})\n'})
+                self.assertEqual(problems, [f'core/more.cmake:1: core_stream links {framework}, a test framework'])
+        tests_may = {'core/tests/CMakeLists.txt': 'plavora_library(core_fake SOURCES Fake.cpp LIBS GTest::gtest)\n',
+                     'core/CMakeLists.txt': 'plavora_library(core_stream SOURCES MemStream.cpp LIBS platform)\n'
+                                            'plavora_test(core_tests SOURCES tests/T.cpp LIBS core_stream Qt6::Test)\n'}
+        self.assertEqual(check(tests_may), [])
+
     def test_a_target_of_a_folder_outside_the_layer_table_is_reported(self):
         problems = check({'tools/CMakeLists.txt': 'plavora_library(tools_x SOURCES X.cpp LIBS core_stream)\n'})
         self.assertEqual(problems, ['tools/CMakeLists.txt:1: tools_x  (the folder tools/ is not in the layer table)'])
@@ -108,6 +118,15 @@ class Includes(unittest.TestCase):
     def test_an_include_of_a_higher_layer_is_reported(self):
         problems = check({'app/App.h': '#pragma once\n', 'core/Doc.h': '#include "app/App.h"\n'})
         self.assertEqual(problems, ['core/Doc.h:1: #include "app/App.h"  (core/ includes the higher layer app/)'])
+
+    def test_a_test_frameworks_header_in_the_program_is_reported(self):
+        for header in ('<gtest/gtest.h>', '<gmock/gmock.h>', '<benchmark/benchmark.h>', '<QTest>', '<QtTest/QtTest>',
+                       '<QSignalSpy>'):
+            with self.subTest(header):
+                problems = check({'core/testing/Helper.h': f'#pragma once\n#include {header}\n'})
+                self.assertEqual(problems, [f'core/testing/Helper.h:2: #include {header}  '
+                                            '(a test framework\'s header in the program)'])
+        self.assertEqual(check({'core/Doc.h': '#include <QTextStream>\n#include <benchmarks.h>\n'}), [])
 
     def test_tests_include_anything(self):
         self.assertEqual(check({'app/App.h': '#pragma once\n', 'core/tests/DocTest.cpp': '#include "app/App.h"\n'}),

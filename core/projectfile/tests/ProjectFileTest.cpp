@@ -108,7 +108,7 @@ ProjectFileBytes SampleFile()
     return file;
 }
 
-TEST(ProjectFileBytesTest, ChecksumOfTheTestBuilderIsTheSpecifiedVariant)
+TEST(ProjectFileBytesTest, TestBuilderChecksumIsCrc32StartedAtZeroAndNotInverted)
 {
     EXPECT_EQ(ProjectFileBytes::Checksum("abc"), 0xCA6598D0u);
     EXPECT_EQ(ProjectFileBytes::Checksum(""), 0u);

@@ -1,7 +1,7 @@
 #include "xls/compound/XlsCompoundFile.h"
 
 #include "platform/tests/TestFiles.h"
-#include "xls/testing/PythonOracle.h"
+#include "xls/tests/PythonOracle.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

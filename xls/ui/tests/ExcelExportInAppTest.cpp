@@ -2,7 +2,7 @@
 #include "output/ui/tests/Screenshot.h"
 #include "platform/tests/TestFiles.h"
 #include "widgets/color/ColorComboBox.h"
-#include "xls/testing/WorkbookOracles.h"
+#include "xls/tests/WorkbookOracles.h"
 
 #include <QCheckBox>
 

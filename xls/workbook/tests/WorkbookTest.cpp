@@ -2,7 +2,7 @@
 
 #include "platform/tests/TestFiles.h"
 #include "xls/biff/tests/RecordBytes.h"
-#include "xls/testing/WorkbookOracles.h"
+#include "xls/tests/WorkbookOracles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xls/testing/PythonOracle.h"
+#include "xls/tests/PythonOracle.h"
 
 #include <gtest/gtest.h>
 
