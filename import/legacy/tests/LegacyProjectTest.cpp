@@ -119,7 +119,7 @@ TEST(LegacyProjectTest, EveryKindBecomesThePositionOfItsPlugIn)
     file.WithText(4, 9, "bauseits");
     file.Record({9, 0, 1, -1, -1, -1, -1, -1}); // an unknown kind is skipped, whatever it holds
     file.WithText(7, 3, "Montage", 1, 1999);
-    file.WithText(6, 4, "5TA2111");
+    file.WithText(6, 4, "OX 2001 00");
     file.Record({5, 0, 9, 0, 0, 0, 0, 0});
     // Two gangs, vertical: the frame, an insert of the id table with extra ids, one mapped with its bits
     // cleared whose programme is not valid, and an item beyond the gangs.
@@ -170,7 +170,7 @@ TEST(LegacyProjectTest, EveryKindBecomesThePositionOfItsPlugIn)
         MakeBlob(2, 1, 1, BlobBytes().I32(2).Str("K\xFC" "che").I32(0).Bytes(), Common(0x100, 0, 0)),
         MakeBlob(4, 1, 1, StringData("bauseits"), Common(0x400, 0, 0)),
         MakeBlob(3, 1, 1, freePosition, Common(0, 3, 0)),
-        MakeBlob(1, 1, 3, StringData("5TA2111"), Common(0, 4, 0)),
+        MakeBlob(1, 1, 3, StringData("OX 2001 00"), Common(0, 4, 0)),
         MakeBlob(2, 1, 2, {}, Common(0x600, 0, 0)),
         MakeBlob(1, 1, 1, kombination.Bytes(), Common(0, 2, 1)),
         MakeBlob(1, 1, 2, device.Bytes(), Common(0, 1, 1)),

@@ -14,7 +14,7 @@ TEST(LegacyTablesTest, ReadsEveryKindOfRow)
                              "key 10 19 PAO 3 0x5 4294967295\r\n"
                              "id 100 101 1 2\n"
                              "option 1 2 0x3 -16\n"
-                             "device 820 5TA2 111 UP\t\n"
+                             "device 820 OX 2001 00\t\n"
                              "bit 300 0x8 301 clear\n"
                              "bit 300 0x4 302 1 2\n"
                              "extra 400 7 401 402 3 4\n"
@@ -39,7 +39,7 @@ TEST(LegacyTablesTest, ReadsEveryKindOfRow)
     EXPECT_EQ(tables.Options[0].NewBits, -16);
     ASSERT_EQ(tables.Devices.size(), 1u);
     EXPECT_EQ(tables.Devices[0].Code, 820);
-    EXPECT_EQ(tables.Devices[0].ArticleNr, "5TA2 111 UP");
+    EXPECT_EQ(tables.Devices[0].ArticleNr, "OX 2001 00");
 
     ASSERT_EQ(tables.Rules.size(), 6u);
     const auto& clearing = std::get<BitRule>(tables.Rules[0]);
