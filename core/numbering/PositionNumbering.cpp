@@ -21,3 +21,11 @@ bool NumberPosition(COutlineCounter& counter, const PositionCommon& common, std:
         counter.CloseLevel();
     return numbered;
 }
+
+bool NumbersAlike(const PositionCommon& a, const PositionCommon& b)
+{
+    constexpr int numberingFlags = PositionFlags::Title | PositionFlags::TitleSum | PositionFlags::NoNumber;
+    const bool isTitle = (a.Flags & PositionFlags::Title) != 0;
+    return (a.Flags & numberingFlags) == (b.Flags & numberingFlags) && (!isTitle || a.UnitType == b.UnitType) &&
+           (a.ManualNrFlag != 0) == (b.ManualNrFlag != 0) && (a.ManualNrFlag == 0 || a.ManualNr == b.ManualNr);
+}

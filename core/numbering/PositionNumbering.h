@@ -14,3 +14,7 @@ struct PositionCommon;
 // empty, the result false, but a title still opens its level. numbers as COutlineCounter::NextNumber.
 bool NumberPosition(COutlineCounter& counter, const PositionCommon& common, std::string& text,
                     std::vector<std::uint32_t>* numbers = nullptr);
+
+// Whether the walk numbers the two alike: the same title, title-sum and no-number flags, the same level of a
+// title, the same typed-in number.
+bool NumbersAlike(const PositionCommon& a, const PositionCommon& b);

@@ -40,8 +40,10 @@ public:
     int RemoveAllPositions();
 
     // Gives every position its number and has the positions that ask for it (or, when forced, every
-    // position) rebuilt by function 4 of their plug-in in the registry. 1 done; 0 when a blob cannot be
-    // read or a rebuilt one cannot be taken over: the walk then stops there after an internal-error report.
+    // position) rebuilt by function 4 of their plug-in in the registry; walks again while a rebuild changed what
+    // numbering reads, so that every number and every text built from numbers is final. 1 done; 0 when a blob
+    // cannot be read or a rebuilt one cannot be taken over: the walk then stops there after an internal-error
+    // report.
     int Renumber(int force, const CFunctionRegistry& registry);
 
     // 0 with the position's number; 1 for an index at or past the end; 2 when the position has no number.
@@ -77,6 +79,11 @@ public:
     int SellingLevel = 1;
 
 private:
+    enum class WalkResult { Failed, Settled, NumberingChanged };
+    // One walk over the positions: numbers them and has those rebuilt that ask for it, or every one when forced.
+    // NumberingChanged when a rebuild changed what numbering reads of its position, so that the positions after
+    // it were numbered from bytes they no longer hold.
+    WalkResult Walk(bool force, const CFunctionRegistry& registry);
     // Gives the entry a copy of the bytes, unless they are the bytes it holds already, as those of a rebuilt
     // position mostly are: it then keeps them, shared with the file's bytes where they lie there. False when
     // the copy cannot be allocated (nothing changes).

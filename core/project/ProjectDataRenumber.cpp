@@ -9,13 +9,38 @@
 
 namespace {
 constexpr const char* SourceFile = "ProjectDataRenumber.cpp";
+
+// A walk over the positions as their plug-ins made them in the walk before changes nothing that numbering
+// reads, so the second walk settles; the bound only keeps a plug-in that never settles from holding the program.
+constexpr int MostWalks = 4;
+
+// Whether the position's new bytes number as the old ones did; bytes that do not read count as changed, so
+// the next walk reports them.
+bool NumbersAsBefore(const CSharedBytes& bytes, const PositionCommon& before)
+{
+    PositionCommon after;
+    return CPositionData::ReadPositionFields(bytes, nullptr, after) && NumbersAlike(before, after);
 }
+} // namespace
 
 int CProjectData::Renumber(int force, const CFunctionRegistry& registry)
+{
+    // A rebuild can change what numbering reads of its position (a title sum that finds its title now closes a
+    // level, a title takes the level its own data holds). The positions after it were numbered from the old
+    // bytes, and a title sum rebuilt later wrote such a number into its text; so the walk runs again, with every
+    // position as its plug-in made it, until no rebuild changes what numbering reads.
+    WalkResult result = Walk(force != 0, registry);
+    for (int walk = 1; result == WalkResult::NumberingChanged && walk < MostWalks; ++walk)
+        result = Walk(false, registry);
+    return result == WalkResult::Failed ? 0 : 1;
+}
+
+CProjectData::WalkResult CProjectData::Walk(bool force, const CFunctionRegistry& registry)
 {
     COutlineCounter counter(NumberingScheme);
     // Once set, every later position that asks for it is rebuilt: the numbering before it has changed.
     bool numberingChanged = PositionsDeleted != 0;
+    WalkResult result = WalkResult::Settled;
     std::string number;
     PositionHeader header;
     PositionCommon common;
@@ -25,7 +50,7 @@ int CProjectData::Renumber(int force, const CFunctionRegistry& registry)
     for (std::size_t i = 0; i < Positions.size(); ++i) {
         if (!CPositionData::ReadPositionFields(Positions[i].Data, &header, common)) {
             ErrorMessage(SourceFile, __LINE__);
-            return 0;
+            return WalkResult::Failed;
         }
 
         PositionEntry& entry = Positions[i];
@@ -42,12 +67,16 @@ int CProjectData::Renumber(int force, const CFunctionRegistry& registry)
         // The number is stored first, so the plug-in sees it through the host functions.
         const bool asksForRebuild = (common.Flags & PositionFlags::RebuildOnRenumber) != 0;
         if ((numberingChanged && asksForRebuild) || force) {
+            const CSharedBytes before = entry.Data;
             if (!RebuildPosition(i, header.PlugInTyp, header.PlugInNr, registry)) {
                 ErrorMessage(SourceFile, __LINE__);
-                return 0;
+                return WalkResult::Failed;
             }
             if (i >= Positions.size())
                 break;
+            // A rebuild that brings the bytes the position holds keeps them.
+            if (Positions[i].Data.GetData() != before.GetData() && !NumbersAsBefore(Positions[i].Data, common))
+                result = WalkResult::NumberingChanged;
         }
 
         if (Positions[i].Changed) {
@@ -56,7 +85,7 @@ int CProjectData::Renumber(int force, const CFunctionRegistry& registry)
         }
     }
     PositionsDeleted = 0;
-    return 1;
+    return result;
 }
 
 bool CProjectData::RebuildPosition(std::size_t index, int plugInTyp, int plugInNr, const CFunctionRegistry& registry)

@@ -40,3 +40,8 @@ HostDocument* HeadlessProgram::LoadingDocument()
 {
     return m_loading;
 }
+
+HostDocument* HeadlessProgram::ActiveDocument()
+{
+    return m_active;
+}

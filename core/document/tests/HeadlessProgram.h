@@ -33,9 +33,13 @@ public:
     void SetLoadingDocument(CPlavoraExeDoc* document) override;
     int ConvertLegacyProject(CMemStream& stream, CProjectData& project) override;
 
-    // HostApplication: no window is open, so only the document being opened is reached.
+    // The document that the host functions reach as the active window's once no document is being opened;
+    // none unless a test sets one.
+    void SetActiveDocument(CPlavoraExeDoc* document) { m_active = document; }
+
+    // HostApplication.
     HostDocument* LoadingDocument() override;
-    HostDocument* ActiveDocument() override { return nullptr; }
+    HostDocument* ActiveDocument() override;
     bool CollectActiveSelection(std::vector<int>&) override { return false; }
 
 private:
@@ -50,6 +54,7 @@ private:
     CDiscountSettings m_discounts;
     NoDialogs m_dialogs;
     CPlavoraExeDoc* m_loading = nullptr;
+    CPlavoraExeDoc* m_active = nullptr;
     CHostFunctions m_hostFunctions;
     CPlugInManager m_plugIns;
 };

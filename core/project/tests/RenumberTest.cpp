@@ -1,6 +1,8 @@
 #include "core/project/ProjectData.h"
 
+#include "core/host/FunctionRegistry.h"
 #include "core/position/PositionCodes.h"
+#include "core/position/PositionData.h"
 #include "core/project/tests/TestPlugIns.h"
 #include "platform/Messages.h"
 
@@ -121,6 +123,28 @@ TEST_F(Renumbering, InsertingBeforeATitleSumRebuildsIt)
     EXPECT_EQ(0, sum.RangeStart);
     EXPECT_EQ(2, sum.RangeEnd);
     EXPECT_EQ(CProjectData::Replaced, project.LastChange);
+}
+
+TEST_F(Renumbering, ATitleSumThatFindsItsTitleOnRebuildNumbersTheRestAsTheListDoes)
+{
+    // A title sum with no title above it closes no level; the later sum closes "Raum B".
+    Add(UnmatchedTitleSumBlob());
+    Add(TitleBlob("Raum B"));
+    Add(PricedBlob("B1"));
+    Add(TitleSumBlob());
+    EXPECT_EQ((std::vector<std::string>{"", "1", "1.1", ""}), Renumber());
+
+    // A title inserted above the first sum gives it a title to close: "Raum B" is no longer nested in it.
+    ASSERT_EQ(1, project.InsertPositionAt(0, TitleBlob("Raum A")));
+    EXPECT_EQ((std::vector<std::string>{"1", "", "2", "2.1", ""}), Renumber());
+    EXPECT_EQ("Titelsumme 1:", ReadPosition(project, 1).Text);
+    EXPECT_EQ("rebuilt as 2.1", ReadPosition(project, 3).Text);
+    EXPECT_EQ("Titelsumme 2:", ReadPosition(project, 4).Text);
+
+    // The numbers are final: the next walk finds nothing to change.
+    host.ClearCalls();
+    Renumber();
+    EXPECT_TRUE(host.Calls().empty());
 }
 
 TEST_F(Renumbering, RemovingTheFirstPositionRebuildsEveryPositionThatAsksForIt)
@@ -360,6 +384,35 @@ TEST_F(Renumbering, APlugInThatShrinksTheListDuringTheWalkLeavesItSound)
     for (const char* text : {"A", "B", "C", "D"})
         Add(PricedBlob(text, nullptr, ShrinkingType));
     EXPECT_EQ((std::vector<std::string>{"1", "2"}), Renumber(1));
+}
+
+// Rebuilds a position with a typed-in number when it has none and without one when it has one, so that every
+// rebuild changes its number.
+int g_restlessRebuilds = 0;
+int RestlessRefresh(ExeArg, ExeArg a2, ExeArg a3, ExeArg)
+{
+    static CDataBlock rebuilt;
+    ++g_restlessRebuilds;
+    CByteReader stored(ExeArgPointer<const void>(*ExeArgPointer<ExeArg>(a2)),
+                       static_cast<std::size_t>(*ExeArgPointer<int>(a3)));
+    PositionCommon common;
+    if (!CPositionData::ReadPositionFields(stored, nullptr, common))
+        return 1;
+    rebuilt = PricedBlob("A", common.ManualNrFlag ? nullptr : "A-9", 7);
+    *ExeArgPointer<ExeArg>(a2) = ToExeArg(rebuilt.GetData());
+    *ExeArgPointer<int>(a3) = rebuilt.GetSize();
+    return 0;
+}
+
+TEST_F(Renumbering, APlugInWhoseRebuildsNeverSettleStopsAfterAFewWalks)
+{
+    constexpr int RestlessType = 7;
+    ExeRegistry().RegisterExeFunction(RestlessType, 1, PlugInFunction::RefreshPosition, &RestlessRefresh);
+    Add(PricedBlob("A", nullptr, RestlessType));
+    g_restlessRebuilds = 0;
+    Renumber(1);
+    EXPECT_GT(g_restlessRebuilds, 1);
+    EXPECT_LE(g_restlessRebuilds, 4);
 }
 
 } // namespace

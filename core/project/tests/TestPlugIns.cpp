@@ -133,8 +133,7 @@ int TitleRefresh(ExeArg a1, ExeArg a2, ExeArg a3, ExeArg)
         }
         const int title = FindMatchingTitle(index);
         if (title < 0) {
-            rebuilt = WriteBlob(TitleType, PositionKind::TitelSumme, 0x428, 0, 0, 0,
-                                "Fehler: Titelsumme kann keinem Titel zugeordnet werden!", nullptr);
+            rebuilt = UnmatchedTitleSumBlob();
             return Answer(rebuilt, a2, a3);
         }
         const std::string titleNumber = NumberFromHost(static_cast<std::size_t>(title));
@@ -181,6 +180,12 @@ CDataBlock TitleBlob(const std::string& text, int level, const char* manualNr, i
 CDataBlock TitleSumBlob()
 {
     return WriteBlob(TitleType, PositionKind::TitelSumme, TitleSumFlags, 0, 0, 0, "Titelsumme", nullptr);
+}
+
+CDataBlock UnmatchedTitleSumBlob()
+{
+    return WriteBlob(TitleType, PositionKind::TitelSumme, 0x428, 0, 0, 0,
+                     "Fehler: Titelsumme kann keinem Titel zugeordnet werden!", nullptr);
 }
 
 CDataBlock PricedBlob(const std::string& text, const char* manualNr, int plugInTyp, int flags)

@@ -27,6 +27,8 @@ inline constexpr int TitleSumFlags = 0x62E;
 
 CDataBlock TitleBlob(const std::string& text, int level = 0, const char* manualNr = nullptr, int extraFlags = 0);
 CDataBlock TitleSumBlob();
+// A title sum as the title plug-in writes it when it finds no title to close: it closes no level.
+CDataBlock UnmatchedTitleSumBlob();
 // A priced position of plug-in type 3 (or the given type) that asks to be rebuilt when the numbering changes.
 CDataBlock PricedBlob(const std::string& text, const char* manualNr = nullptr, int plugInTyp = PricedType,
                       int flags = 0x21);

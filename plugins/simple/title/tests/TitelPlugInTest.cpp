@@ -3,6 +3,7 @@
 #include "plugins/common/tests/ByteBuilder.h"
 #include "plugins/common/tests/TestHost.h"
 #include "plugins/simple/title/TitelPlugIn.h"
+#include "plugins/simple/title/tests/TitelBlobBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,37 +14,9 @@ namespace {
 
 using title::TitelValues;
 
-const std::string kUnmatched = "Fehler: Titelsumme kann keinem Titel zugeordnet werden!";
-
-std::string TitleBlob(const std::string& text, int level, int manualNrFlag = 0, const std::string& manualNr = "")
-{
-    CommonPartBytes common;
-    common.Flags = 0x100;
-    common.UnitType = level;
-    common.Lines = {text};
-    common.ManualNrFlag = manualNrFlag;
-    common.ManualNr = manualNr;
-    return BlobBytes(2, 1, 1, ByteBuilder().Int(2).String(text).Int(level), common.Bytes());
-}
-
-std::string MatchedSumBlob(const std::string& text, int rangeStart, int rangeEnd)
-{
-    CommonPartBytes common;
-    common.Flags = 0x62E;
-    common.RangeStart = rangeStart;
-    common.PriceDecimals = 2;
-    common.AmountDecimals = rangeEnd;
-    common.Lines = {text};
-    return BlobBytes(2, 1, 2, "", common.Bytes());
-}
-
-std::string UnmatchedSumBlob()
-{
-    CommonPartBytes common;
-    common.Flags = 0x428;
-    common.Lines = {kUnmatched};
-    return BlobBytes(2, 1, 2, "", common.Bytes());
-}
+using titelblobs::MatchedSumBlob;
+using titelblobs::TitleBlob;
+using titelblobs::UnmatchedSumBlob;
 
 // A priced position of another plug-in.
 std::string OtherBlob(const std::string& text = "Leuchte")

@@ -1,0 +1,182 @@
+// Title sums name their title's number as the list and the print data show it, after every renumbering that a
+// command of the document starts, with the title plug-in of the built program folder rebuilding them.
+
+#include "core/document/PlavoraExeDoc.h"
+#include "core/document/tests/HeadlessProgram.h"
+#include "core/listview/ClipboardCommands.h"
+#include "core/listview/PositionClipboard.h"
+#include "core/listview/PositionListRows.h"
+#include "core/position/PositionData.h"
+#include "core/printdata/PrintDataBuilder.h"
+#include "core/project/ProjectData.h"
+#include "core/projectfile/ProjectFile.h"
+#include "core/settings/tests/TempFolder.h"
+#include "core/stream/MemStream.h"
+#include "core/stream/SharedBytes.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
+#include "plugins/simple/title/tests/TitelBlobBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using titelblobs::MatchedSumBlob;
+using titelblobs::TitleBlob;
+using titelblobs::UnmatchedSumBlob;
+
+std::string ProjectFileOf(const std::vector<std::string>& blobs)
+{
+    CProjectData project;
+    project.NumberingScheme.Rules[0] = {"#", 1, 1, "."};
+    for (const std::string& blob : blobs) {
+        CSharedBytes bytes;
+        EXPECT_TRUE(bytes.CopyFrom(blob.data(), blob.size()));
+        project.AppendPosition(std::move(bytes));
+    }
+    CMemStream stream;
+    WriteProjectFile(project, stream);
+    return {reinterpret_cast<const char*>(stream.GetBuffer()), stream.GetLength()};
+}
+
+class Clipboard : public PositionClipboard {
+public:
+    bool Put(const std::string& payload) override
+    {
+        m_payload = payload;
+        return true;
+    }
+    std::optional<std::string> Get() const override { return m_payload; }
+    bool HasPositions() const override { return m_payload.has_value(); }
+
+private:
+    std::optional<std::string> m_payload;
+};
+
+// A position's number and first text.
+struct Shown {
+    std::string Number;
+    std::string Text;
+    bool operator==(const Shown&) const = default;
+};
+using ShownList = std::vector<Shown>;
+
+void PrintTo(const Shown& shown, std::ostream* out)
+{
+    *out << "{\"" << shown.Number << "\", \"" << shown.Text << "\"}";
+}
+
+class TitleSumNumbersTest : public ::testing::Test {
+protected:
+    void Open(const std::vector<std::string>& blobs)
+    {
+        folder.Write("Projekt.spr", ProjectFileOf(blobs));
+        ASSERT_TRUE(document.OnOpenDocument(folder / "Projekt.spr"));
+        program.SetActiveDocument(&document);
+    }
+
+    // What the project holds: each position's stored number and its stored text. The list and the print data
+    // count the numbers for themselves and must show the same.
+    ShownList Stored()
+    {
+        ShownList stored;
+        for (const PositionEntry& entry : document.ProjectData().GetPositions()) {
+            PositionCommon common;
+            EXPECT_TRUE(CPositionData::ReadPositionBlob(entry.Data, nullptr, &common, nullptr, nullptr));
+            stored.push_back({entry.NumberText, common.Lines.empty() ? "" : common.Lines[0].Text});
+        }
+        EXPECT_EQ(Listed(), stored) << "the list";
+        EXPECT_EQ(Printed(), stored) << "the print data";
+        return stored;
+    }
+
+    ShownList Listed() const
+    {
+        const CPositionListRows rows(document.ProjectData(), program.DiscountSettings(), 0);
+        ShownList listed;
+        for (std::size_t i = 0; i < rows.PositionCount(); ++i) {
+            const ListLine first = rows.FormatPosition(i).front();
+            listed.push_back({first.Texts[ListColumnIndex::Number], first.Texts[ListColumnIndex::Description]});
+        }
+        return listed;
+    }
+
+    ShownList Printed() const
+    {
+        std::vector<PrintRow> rows;
+        double total = 0;
+        CPrintDataBuilder(document.ProjectData(), program.DiscountSettings()).CreatePrintPositionData(rows, 0, total, nullptr, nullptr);
+        ShownList printed;
+        for (const PrintRow& row : rows)
+            printed.push_back({row.NumberText, row.DescriptionText});
+        return printed;
+    }
+
+    // Saves, opens the saved file in another document and saves that: both files.
+    std::pair<std::string, std::string> SaveReopenSave()
+    {
+        EXPECT_TRUE(document.OnSaveDocument(folder / "Gespeichert.spr"));
+        CPlavoraExeDoc reopened(program);
+        EXPECT_TRUE(reopened.OnOpenDocument(folder / "Gespeichert.spr"));
+        EXPECT_TRUE(reopened.OnSaveDocument(folder / "Wieder.spr"));
+        return {platform::ReadWholeFile(folder / "Gespeichert.spr").value_or(""),
+                platform::ReadWholeFile(folder / "Wieder.spr").value_or("")};
+    }
+
+    platform::ScriptedMessages messages;
+    TempFolder folder;
+    HeadlessProgram program;
+    CPlavoraExeDoc document{program};
+};
+
+TEST_F(TitleSumNumbersTest, ATitleInsertedAboveASumWithoutTitleNumbersTheLaterTitlesAndSumsAnew)
+{
+    ASSERT_EQ(program.LoadedPlugIns(), 4u);
+    // A sum with no title above it closes nothing: "Raum B" is title 1.
+    Open({UnmatchedSumBlob(), TitleBlob("Raum B", 0), TitleBlob("Steckdosen", 2),
+          MatchedSumBlob("Titelsumme 1.1:", 2, 2), MatchedSumBlob("Titelsumme 1:", 1, 3)});
+    ASSERT_EQ(Stored(), (ShownList{{"", titelblobs::Unmatched},
+                                   {"1", "Raum B"},
+                                   {"1.1", "Steckdosen"},
+                                   {"", "Titelsumme 1.1:"},
+                                   {"", "Titelsumme 1:"}}));
+
+    // The user copies a title of another project and pastes it before the first sum, which now closes it.
+    CPlavoraExeDoc other(program);
+    Clipboard clipboard;
+    {
+        folder.Write("Vorlage.spr", ProjectFileOf({TitleBlob("Raum A", 0)}));
+        ASSERT_TRUE(other.OnOpenDocument(folder / "Vorlage.spr"));
+        CPositionClipboardCommands(other, program.Registry(), clipboard).OnEditCopy({0});
+    }
+    messages.QueueAnswer(platform::MessageAnswer::Yes); // "Vor markierter Position einfügen?"
+    CPositionClipboardCommands(document, program.Registry(), clipboard).OnEditPaste({0});
+
+    EXPECT_EQ(Stored(), (ShownList{{"1", "Raum A"},
+                                   {"", "Titelsumme 1:"},
+                                   {"2", "Raum B"},
+                                   {"2.1", "Steckdosen"},
+                                   {"", "Titelsumme 2.1:"},
+                                   {"", "Titelsumme 2:"}}));
+    const auto [saved, resaved] = SaveReopenSave();
+    EXPECT_TRUE(saved == resaved) << "reopened, the project saves other bytes";
+}
+
+TEST_F(TitleSumNumbersTest, OpeningATitleWhoseOwnLevelDiffersFromItsStoredOneNumbersByItsOwn)
+{
+    ASSERT_EQ(program.LoadedPlugIns(), 4u);
+    // "Keller" was saved at level 1 although its own data says 2: opened, it is the first title below "Haus".
+    Open({TitleBlob("Haus", 1), TitleBlob("Keller", 2, 0, "", 1), MatchedSumBlob("Titelsumme 2:", 1, 1),
+          MatchedSumBlob("Titelsumme 1:", 0, 2)});
+
+    EXPECT_EQ(Stored(), (ShownList{{"1", "Haus"}, {"1.1", "Keller"}, {"", "Titelsumme 1.1:"}, {"", "Titelsumme 1:"}}));
+    const auto [saved, resaved] = SaveReopenSave();
+    EXPECT_TRUE(saved == resaved) << "reopened, the project saves other bytes";
+}
+
+} // namespace
