@@ -4,6 +4,7 @@
 #include "fuzz/support/FuzzApplication.h"
 #include "fuzz/support/FuzzInput.h"
 #include "fuzz/support/ScratchFolder.h"
+#include "platform/Files.h"
 
 #include <string_view>
 #include <tuple>
@@ -50,6 +51,11 @@ void OpenProjectBytes(const std::uint8_t* data, std::size_t size, platform::Mess
         CPlavoraExeDoc& reopened = application.NewDocument();
         Require(reopened.OnOpenDocument(saved), "a saved project opens again");
         Require(SameContent(document.ProjectData(), reopened.ProjectData()), "a saved project reads back the same");
+        // Opening brings every number and every text built from numbers up to date, so nothing is left to change.
+        const std::filesystem::path resaved = ScratchFolder() / "resaved.spr";
+        Require(reopened.OnSaveDocument(resaved), "a reopened project is saved");
+        Require(platform::ReadWholeFile(saved) == platform::ReadWholeFile(resaved),
+                "a reopened project saves the same bytes");
     }
     application.CloseDocuments();
 }
