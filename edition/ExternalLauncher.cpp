@@ -1,10 +1,10 @@
 #include "edition/ExternalLauncher.h"
 
+#include "core/help/HelpDocument.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Process.h"
 
-#include <system_error>
 #include <utility>
 
 namespace {
@@ -68,7 +68,6 @@ void RunButtonCommand(const StartScreenButtonConfig& button, const std::filesyst
 
 void OpenHelpDocument(const std::filesystem::path& helpDocument, IExternalLauncher& launcher)
 {
-    std::error_code error;
-    if (std::filesystem::is_regular_file(helpDocument, error))
-        launcher.OpenDocument(helpDocument);
+    OpenHelpPdf(helpDocument,
+                [&launcher](const std::filesystem::path& document) { return launcher.OpenDocument(document); });
 }

@@ -39,5 +39,6 @@ std::filesystem::path PathInFolder(const std::filesystem::path& folder, std::str
 void RunButtonCommand(const StartScreenButtonConfig& button, const std::filesystem::path& baseFolder,
                       IExternalLauncher& launcher);
 
-// Opens the help document when it exists; without it nothing is shown.
+// Opens the help document when it exists; without it nothing is shown, and when it cannot be opened a message
+// says so (OpenHelpPdf).
 void OpenHelpDocument(const std::filesystem::path& helpDocument, IExternalLauncher& launcher);

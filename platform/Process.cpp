@@ -2,15 +2,19 @@
 
 #include "platform/QtText.h"
 
-#include <QDesktopServices>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QStringList>
-#include <QUrl>
 
+#include <chrono>
 #include <mutex>
+#include <thread>
 #include <utility>
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
 
 namespace platform {
 namespace {
@@ -20,12 +24,33 @@ QString QtPath(const std::filesystem::path& path)
     return QFile::decodeName(QByteArray(path.c_str()));
 }
 
+// xdg-open ends as soon as the desktop has started the document's program, or at once when it fails (2: no such
+// file, 3: no program for the document, 4: the program failed). Without a desktop environment it runs the program
+// itself and ends only with it: still running after this wait, the program has started.
+constexpr std::chrono::milliseconds kLauncherWait{2000};
+constexpr std::chrono::milliseconds kLauncherPoll{20};
+
 bool OpenWithDesktop(const std::filesystem::path& document)
 {
-    // The desktop services live in the GUI application.
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    std::string launcher = "xdg-open";
+    std::string argument = document.string();
+    char* arguments[] = {launcher.data(), argument.data(), nullptr};
+    pid_t process = 0;
+    if (::posix_spawnp(&process, launcher.c_str(), nullptr, nullptr, arguments, environ) != 0)
         return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(QtPath(document)));
+    const auto end = std::chrono::steady_clock::now() + kLauncherWait;
+    while (std::chrono::steady_clock::now() < end) {
+        int status = 0;
+        const pid_t ended = ::waitpid(process, &status, WNOHANG);
+        if (ended == process)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (ended < 0)
+            return false;
+        std::this_thread::sleep_for(kLauncherPoll);
+    }
+    // Collected when it ends, so that it does not stay behind as a zombie.
+    std::thread([process] { ::waitpid(process, nullptr, 0); }).detach();
+    return true;
 }
 
 struct DocumentHandlerState {
@@ -67,11 +92,11 @@ DocumentHandler SetDocumentHandler(DocumentHandler handler)
     return std::exchange(HandlerState().handler, std::move(handler));
 }
 
-ScriptedDocuments::ScriptedDocuments()
+ScriptedDocuments::ScriptedDocuments(bool opens)
 {
-    m_previous = SetDocumentHandler([this](const std::filesystem::path& document) {
+    m_previous = SetDocumentHandler([this, opens](const std::filesystem::path& document) {
         m_opened.push_back(document);
-        return true;
+        return opens;
     });
 }
 

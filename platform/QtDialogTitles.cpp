@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -14,11 +15,29 @@ namespace platform {
 
 namespace {
 
-// The window's icon on the left and the close button, with room for a help or maximize button, on the right.
-constexpr int kTitleBarFurniture = 120;
+// The window's icon and its minimize, maximize and close buttons, and once more that room for the bar's edges and
+// the gaps between them.
+constexpr int kTitleBarPlaces = 5;
+// A place is about as wide as the title bar is high: the title's line and a little room above and below.
+constexpr int kTitleBarPadding = 8;
 
-// Keeps each dialog's minimum width at its title bar's need, and at what its layout needs, which an explicit
-// minimum width would otherwise override; owned by the application.
+// The minimum width that a dialog sets on itself, and the one that the fitter set last, as properties of the
+// dialog.
+constexpr const char* kOwnMinimumWidth = "plavoraOwnMinimumWidth";
+constexpr const char* kFittedMinimumWidth = "plavoraFittedMinimumWidth";
+
+// The minimum width that the dialog itself asks for: the value it holds when the fitter has not set it, unless
+// that is only what its contents need.
+int OwnMinimumWidth(QDialog& dialog, int contents)
+{
+    const QVariant fitted = dialog.property(kFittedMinimumWidth);
+    if (!fitted.isValid() || fitted.toInt() != dialog.minimumWidth())
+        dialog.setProperty(kOwnMinimumWidth, dialog.minimumWidth() > contents ? dialog.minimumWidth() : 0);
+    return dialog.property(kOwnMinimumWidth).toInt();
+}
+
+// Keeps each dialog's minimum width at the largest of its title bar's need, what its layout needs and what it set
+// itself, which an explicit minimum width would otherwise override; owned by the application.
 class DialogTitleFitter : public QObject {
 public:
     using QObject::QObject;
@@ -36,8 +55,9 @@ protected:
         const int title = TitleBarWidth(*dialog);
         if (title == 0)
             return false;
-        const int contents = dialog->layout() ? dialog->layout()->totalMinimumSize().width() : dialog->minimumWidth();
-        const int width = std::max(title, contents);
+        const int contents = dialog->layout() ? dialog->layout()->totalMinimumSize().width() : 0;
+        const int width = std::max({title, contents, OwnMinimumWidth(*dialog, contents)});
+        dialog->setProperty(kFittedMinimumWidth, width);
         if (width != dialog->minimumWidth())
             dialog->setMinimumWidth(width);
         return false;
@@ -51,8 +71,12 @@ int TitleBarWidth(const QWidget& window)
     if (!window.isWindow() || window.windowTitle().isEmpty() || (window.windowFlags() & Qt::FramelessWindowHint) ||
         qobject_cast<const QMessageBox*>(&window))
         return 0;
-    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
-    const int width = metrics.horizontalAdvance(window.windowTitle()) + kTitleBarFurniture;
+    // Window managers draw the title bold, as a rule.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const int width =
+        metrics.horizontalAdvance(window.windowTitle()) + kTitleBarPlaces * (metrics.height() + kTitleBarPadding);
     const QScreen* screen = window.screen();
     return screen ? std::min(width, screen->availableGeometry().width()) : width;
 }

@@ -11,14 +11,11 @@ namespace platform {
 
 namespace {
 
-// As long as the platform's balloons stay.
-constexpr int kHintMilliseconds = 5000;
-
 // The balloon of one field: a window of its own that goes with the field.
 class DigitsOnlyHint : public QLabel {
 public:
-    explicit DigitsOnlyHint(QLineEdit& field)
-        : QLabel(&field, Qt::ToolTip), m_field(field), m_digitsBefore(field.hasAcceptableInput())
+    DigitsOnlyHint(QLineEdit& field, std::chrono::milliseconds duration)
+        : QLabel(&field, Qt::ToolTip), m_field(field), m_duration(duration), m_digitsBefore(field.hasAcceptableInput())
     {
         setObjectName(QStringLiteral("DigitsOnlyHint"));
         setTextFormat(Qt::RichText);
@@ -56,20 +53,21 @@ private:
         adjustSize();
         move(m_field.mapToGlobal(QPoint(m_field.height() / 2, m_field.height())));
         show();
-        m_timer.start(kHintMilliseconds);
+        m_timer.start(m_duration);
     }
 
     QLineEdit& m_field;
+    const std::chrono::milliseconds m_duration;
     bool m_digitsBefore;
     QTimer m_timer;
 };
 
 } // namespace
 
-void MakeDigitsOnly(QLineEdit& field)
+void MakeDigitsOnly(QLineEdit& field, std::chrono::milliseconds hintDuration)
 {
     field.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), &field));
-    new DigitsOnlyHint(field);
+    new DigitsOnlyHint(field, hintDuration);
 }
 
 } // namespace platform

@@ -220,15 +220,22 @@ TEST_F(PlavoraExeAppTest, MissingEditionLibraryEndsStartUpWithMessage4025)
     EXPECT_EQ(app.MainFrame(), nullptr);
 }
 
+// A guide that the desktop cannot open, as without a PDF viewer, is named in a message.
 TEST_F(PlavoraExeAppTest, HelpMenuOpensTheGuideOfTheProgramFolder)
 {
     fs::copy_file(fs::path(PLAVORA_PROGRAM_DIR) / "Hilfe.pdf", folder / "Hilfe.pdf");
     CPlavoraExeApp app(folder, "PlavoraExe", dialogs);
     ASSERT_TRUE(app.InitInstance());
-    platform::ScriptedDocuments documents;
-    ClickMenuEntry(*app.MainFrame()->menuBar(), QStringLiteral("&?"), QStringLiteral("&Hilfe..."));
-    EXPECT_EQ(documents.Opened(), std::vector<fs::path>{folder / "Hilfe.pdf"});
-    EXPECT_TRUE(messages.ShownTexts().empty()) << ::testing::PrintToString(messages.ShownTexts());
+    const std::vector<std::string> cannotOpen{"Die Datei '" + (folder / "Hilfe.pdf").string() +
+                                              "' konnte nicht ge\xF6" "ffnet werden.\nZum \xD6"
+                                              "ffnen wird ein PDF-Betrachter ben\xF6tigt."};
+    for (const bool opens : {true, false}) {
+        messages.Clear();
+        const platform::ScriptedDocuments documents(opens);
+        ClickMenuEntry(*app.MainFrame()->menuBar(), QStringLiteral("&?"), QStringLiteral("&Hilfe..."));
+        EXPECT_EQ(documents.Opened(), std::vector<fs::path>{folder / "Hilfe.pdf"});
+        EXPECT_EQ(messages.ShownTexts(), opens ? std::vector<std::string>{} : cannotOpen);
+    }
 }
 
 TEST_F(PlavoraExeAppTest, VatOfZeroAsksForTheVatAndOpensThePriceSettings)

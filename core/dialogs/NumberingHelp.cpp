@@ -1,5 +1,6 @@
 #include "core/dialogs/NumberingHelp.h"
 
+#include "core/help/HelpDocument.h"
 #include "platform/Process.h"
 
 bool DesktopDocumentOpener::Open(const std::filesystem::path& document)
@@ -9,5 +10,6 @@ bool DesktopDocumentOpener::Open(const std::filesystem::path& document)
 
 void OpenNumberingHelp(DocumentOpener& opener, const std::filesystem::path& programFolder)
 {
-    opener.Open(programFolder / "ItemNumbering.pdf");
+    OpenHelpPdf(programFolder / "ItemNumbering.pdf",
+                [&opener](const std::filesystem::path& document) { return opener.Open(document); });
 }

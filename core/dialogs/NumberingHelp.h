@@ -15,6 +15,6 @@ public:
     bool Open(const std::filesystem::path& document) override;
 };
 
-// The help of the numbering dialog: ItemNumbering.pdf of the program folder. A missing document or a failure
-// to open it gives no message.
+// The help of the numbering dialog: ItemNumbering.pdf of the program folder. A missing one shows nothing, one
+// that cannot be opened a message (OpenHelpPdf).
 void OpenNumberingHelp(DocumentOpener& opener, const std::filesystem::path& programFolder);

@@ -1,5 +1,8 @@
 // make_help_pdf <HTML file> <PDF file>: lays the help text out on A4 pages and writes them as a PDF titled
-// after the HTML's <title>.
+// after the HTML's <title>. Exits with 1 when the PDF cannot be written, so that the build stops.
+#include "platform/Files.h"
+
+#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -27,11 +30,20 @@ int main(int argc, char** argv)
     document.setDefaultFont(font);
     document.setHtml(QString::fromUtf8(source.readAll()));
 
-    QPdfWriter pdf(QString::fromLocal8Bit(argv[2]));
+    // The PDF writer reports no failure: the pages are laid out in memory and the file is written whole.
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&bytes);
     pdf.setTitle(document.metaInformation(QTextDocument::DocumentTitle));
     pdf.setCreator(QStringLiteral("Plavora"));
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
                                   QPageLayout::Millimeter));
     document.print(&pdf);
+    const QByteArray& written = bytes.data();
+    if (written.isEmpty() ||
+        !platform::WriteFileAtomic(argv[2], std::string_view(written.constData(), written.size()))) {
+        std::fprintf(stderr, "%s: nicht geschrieben\n", argv[2]);
+        return 1;
+    }
     return 0;
 }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // A dialog whose contents need far less room than its title.
@@ -62,6 +64,27 @@ TEST(DialogTitles, ContentsThatGrowAfterShowingStillGetTheirRoom)
     QApplication::sendPostedEvents(&shown.dialog, QEvent::LayoutRequest);
     EXPECT_GE(shown.dialog.minimumWidth(), UncutTitleWidth(shown.dialog.windowTitle()));
     EXPECT_LT(shown.dialog.minimumWidth(), wide);
+}
+
+// A minimum width that the dialog sets on itself, before it is shown or while it is, is never taken away; the
+// room a longer title asked for is given back with a shorter one.
+TEST(DialogTitles, TheDialogsOwnMinimumWidthStays)
+{
+    SmallDialog shown(QStringLiteral("Info"));
+    shown.dialog.setMinimumWidth(420);
+    shown.dialog.show();
+    EXPECT_EQ(420, shown.dialog.minimumWidth());
+    EXPECT_GE(shown.dialog.width(), 420);
+
+    const QString longer = QStringLiteral("Einzelgeräte zu Kombinationen zusammenfassen");
+    shown.dialog.setWindowTitle(longer);
+    EXPECT_GE(shown.dialog.minimumWidth(), std::max(420, UncutTitleWidth(longer)));
+    shown.dialog.setWindowTitle(QStringLiteral("Info"));
+    EXPECT_EQ(420, shown.dialog.minimumWidth());
+
+    shown.dialog.setMinimumWidth(500);
+    shown.dialog.setWindowTitle(QStringLiteral("Info über Layoutor"));
+    EXPECT_EQ(500, shown.dialog.minimumWidth());
 }
 
 // Windows that show no title bar keep the width of their contents; message boxes size themselves for their

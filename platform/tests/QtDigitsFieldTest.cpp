@@ -16,12 +16,12 @@ const QString kHintText = QString::fromUtf8("Nur Ziffern sind hier zulässig.");
 
 // A shown dialog with a plain field and a digits-only field below it, the user's cursor in the digits.
 struct DigitsDialog {
-    DigitsDialog()
+    explicit DigitsDialog(std::chrono::milliseconds hintDuration = std::chrono::seconds(5))
     {
         auto* layout = new QVBoxLayout(&dialog);
         layout->addWidget(plain);
         layout->addWidget(digits);
-        platform::MakeDigitsOnly(*digits);
+        platform::MakeDigitsOnly(*digits, hintDuration);
         dialog.show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
         QTest::mouseClick(digits, Qt::LeftButton);
@@ -72,9 +72,9 @@ TEST(DigitsField, APasteWithOtherCharactersIsRefusedWholeWithTheHint)
     EXPECT_FALSE(shown.HintShown());
 }
 
-TEST(DigitsField, TheHintGoesWithTheFocusAndAfterAWhile)
+TEST(DigitsField, TheHintGoesWithTheFocusAndAfterItsDuration)
 {
-    DigitsDialog shown;
+    DigitsDialog shown(std::chrono::milliseconds(200));
     QTest::keyClicks(shown.digits, QStringLiteral("x"));
     ASSERT_TRUE(shown.HintShown());
     QTest::mouseClick(shown.plain, Qt::LeftButton);
@@ -83,7 +83,7 @@ TEST(DigitsField, TheHintGoesWithTheFocusAndAfterAWhile)
     QTest::mouseClick(shown.digits, Qt::LeftButton);
     QTest::keyClicks(shown.digits, QStringLiteral("x"));
     ASSERT_TRUE(shown.HintShown());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.HintShown(); }, 7000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.HintShown(); }, 2000));
 }
 
 TEST(DigitsField, ATextThatTheProgramSetsShowsNoHint)

@@ -7,13 +7,27 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
-// Fails the running test when a dialog has been shown narrower than its title bar needs; checked once the
-// dialog is on the screen, after every handler of its show event.
+// The least width of a window that shows this title whole in its title bar: the text in the bold form of the
+// title bars' font, and room for the icon, three buttons and the bar's edges: five places, each as wide as the bar
+// is high.
+inline int UncutTitleWidth(const QString& title)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 5 * (metrics.height() + 8);
+}
+
+// Fails the running test when a dialog with a title bar has been shown narrower than its title needs, or than
+// the screen when that is narrower; checked once the dialog is on the screen, after every handler of its show
+// event.
 class DialogTitleWidthCheck : public QObject {
 public:
     using QObject::QObject;
@@ -23,21 +37,16 @@ protected:
     {
         if (event->type() != QEvent::ShowToParent)
             return false;
-        if (const auto* dialog = qobject_cast<const QDialog*>(watched)) {
-            const int needed = platform::TitleBarWidth(*dialog);
-            EXPECT_GE(dialog->width(), needed) << "title \"" << dialog->windowTitle().toStdString() << "\"";
-            EXPECT_GE(dialog->minimumWidth(), needed) << "title \"" << dialog->windowTitle().toStdString() << "\"";
-        }
+        const auto* dialog = qobject_cast<const QDialog*>(watched);
+        if (!dialog || platform::TitleBarWidth(*dialog) == 0)
+            return false;
+        const int screen = dialog->screen()->availableGeometry().width();
+        const int needed = std::min(UncutTitleWidth(dialog->windowTitle()), screen);
+        EXPECT_GE(dialog->width(), needed) << "title \"" << dialog->windowTitle().toStdString() << "\"";
+        EXPECT_GE(dialog->minimumWidth(), needed) << "title \"" << dialog->windowTitle().toStdString() << "\"";
         return false;
     }
 };
-
-// The least width of a window that shows this title whole in its title bar: the text in the title bars' font,
-// an icon and a close button.
-inline int UncutTitleWidth(const QString& title)
-{
-    return QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(title) + 100;
-}
 
 // The QApplication of a test program, made as the programs make theirs; every dialog that a test shows is
 // checked to be as wide as its title needs.

@@ -12,6 +12,7 @@
 #include "output/ui/tests/Screenshot.h"
 #include "platform/ColumnWidths.h"
 #include "platform/Messages.h"
+#include "platform/Process.h"
 #include "widgets/color/ColorListCtrl.h"
 
 #include <QCheckBox>
@@ -21,7 +22,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -156,14 +160,26 @@ TEST_F(ProjectDialogsTest, NumberingOkWithoutChangeAndCancel)
     EXPECT_EQ("#", project.NumberingScheme.Rules.at(0).Format);
 }
 
+// A help that the desktop cannot open, as without a PDF viewer, is named in a message.
 TEST_F(ProjectDialogsTest, NumberingHelpOpensItemNumberingPdf)
 {
-    CDlgPositionsnummerierung dialog(project.NumberingScheme, scheme, "/opt/plavora", opener, nullptr);
-    Control<QPushButton>(dialog, "IDHELP")->click();
-    ASSERT_EQ(1u, opener.opened.size());
-    EXPECT_EQ(std::filesystem::path("/opt/plavora/ItemNumbering.pdf"), opener.opened[0]);
-    EXPECT_TRUE(messages.Shown().empty());
-    EXPECT_NE(QDialog::Accepted, dialog.result());
+    const std::filesystem::path folder = std::filesystem::path(PLAVORA_TEST_BINARY_DIR) / "numbering-help";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "ItemNumbering.pdf") << "%PDF-1.4\n";
+    const std::string cannotOpen = "Die Datei '" + (folder / "ItemNumbering.pdf").string() +
+                                   "' konnte nicht ge\xF6" "ffnet werden.\nZum \xD6" "ffnen wird ein PDF-Betrachter "
+                                   "ben\xF6tigt.";
+    DesktopDocumentOpener desktop;
+    for (const bool opens : {true, false}) {
+        messages.Clear();
+        const platform::ScriptedDocuments documents(opens);
+        CDlgPositionsnummerierung dialog(project.NumberingScheme, scheme, folder, desktop, nullptr);
+        dialog.show();
+        QTest::mouseClick(Control<QPushButton>(dialog, "IDHELP"), Qt::LeftButton);
+        EXPECT_EQ(std::vector{folder / "ItemNumbering.pdf"}, documents.Opened());
+        EXPECT_EQ(opens ? std::vector<std::string>{} : std::vector{cannotOpen}, messages.ShownTexts());
+        EXPECT_TRUE(dialog.isVisible());
+    }
 }
 
 TEST_F(ProjectDialogsTest, PriceDisplayButtonsEndWithTheirPrice)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -10,17 +11,19 @@ struct RecordingOpener : DocumentOpener {
     bool Open(const std::filesystem::path& document) override
     {
         opened.push_back(document);
-        return false;
+        return true;
     }
     std::vector<std::filesystem::path> opened;
 };
 
 TEST(NumberingHelp, OpensItemNumberingPdfOfTheProgramFolder)
 {
+    const std::filesystem::path folder = std::filesystem::path(PLAVORA_TEST_BINARY_DIR) / "numbering-help";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "ItemNumbering.pdf") << "%PDF-1.4\n";
     RecordingOpener opener;
-    OpenNumberingHelp(opener, "/opt/plavora");
-    ASSERT_EQ(1u, opener.opened.size());
-    EXPECT_EQ(std::filesystem::path("/opt/plavora/ItemNumbering.pdf"), opener.opened[0]);
+    OpenNumberingHelp(opener, folder);
+    EXPECT_EQ(std::vector{folder / "ItemNumbering.pdf"}, opener.opened);
 }
 
 } // namespace
