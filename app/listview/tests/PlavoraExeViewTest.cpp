@@ -105,14 +105,14 @@ protected:
         CProjectData saved;
         saved.AppendPosition(listtest::Title("K\xFC" "che"));
         saved.AppendPosition(listtest::Free("Steckdose", 2.5));
-        listtest::BlobSpec threeLines;
+        listtest::BlobFields threeLines;
         threeLines.Lines = {"Rahmen", "Einsatz", "Wippe"};
         threeLines.Price = 4;
         saved.AppendPosition(listtest::Blob(threeLines));
         saved.AppendPosition(listtest::TitleSum());
         if (secondRoom) {
             saved.AppendPosition(listtest::Title("Bad"));
-            listtest::BlobSpec twoLines;
+            listtest::BlobFields twoLines;
             twoLines.Lines = {"Spiegel", "Leuchte"};
             saved.AppendPosition(listtest::Blob(twoLines));
             saved.AppendPosition(listtest::TitleSum());
@@ -245,7 +245,7 @@ TEST_F(PlavoraExeViewTest, ColumnsShareTheListWidthAsConfigured)
 
 TEST_F(PlavoraExeViewTest, NumbersAreNeverCutFrom1024PixelsUp)
 {
-    listtest::BlobSpec large;
+    listtest::BlobFields large;
     large.Amount = 12;
     large.RangeEnd = 2; // amount decimals
     large.Price = 12345.67;
@@ -276,7 +276,7 @@ TEST_F(PlavoraExeViewTest, NumbersAreNeverCutFrom1024PixelsUp)
 // The list writes only the rows it shows, yet a number far from them is not cut once it is scrolled to.
 TEST_F(PlavoraExeViewTest, NumbersFarFromTheShownRowsAreNotCutEither)
 {
-    listtest::BlobSpec large;
+    listtest::BlobFields large;
     large.Amount = 123456.5;
     large.RangeEnd = 1; // amount decimals
     large.Price = 98765.43;
@@ -537,7 +537,7 @@ TEST_F(PlavoraExeViewTest, DoubleClickEditsTheClickedPositionAfterItsRowsMoved)
 {
     OpenProject(true);
     DoubleClick(8);
-    listtest::BlobSpec twoLines;
+    listtest::BlobFields twoLines;
     twoLines.Lines = {"Dose", "Abdeckung"};
     document.ProjectData().ReplacePositionAt(1, listtest::Blob(twoLines));
     document.RefreshAllViews();
@@ -637,7 +637,7 @@ TEST_F(PlavoraExeViewTest, PicturesFollowThePriceDisplayModeAndTheWorstStatus)
 {
     OpenProject();
     document.SetPriceDisplayMode(8);
-    listtest::BlobSpec failed;
+    listtest::BlobFields failed;
     failed.Status = 2;
     document.ProjectData().AppendPosition(listtest::Blob(failed));
     document.RefreshAllViews();

@@ -13,7 +13,7 @@ namespace {
 void FillProject(CProjectData& project, int positions)
 {
     project.NumberingScheme.Rules[0] = {"#", 1, 1, "."};
-    listtest::BlobSpec position;
+    listtest::BlobFields position;
     position.Lines = {"Rahmen 1-fach", "Schalter", "Wippe"};
     position.Amount = 2;
     position.Price = 12.5;
