@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
 
@@ -57,6 +58,22 @@ void EnsureApplication()
     static char* argv[] = {name, nullptr};
     MakeTestApplication(argc, argv).release();
 }
+
+// Counts how often the list asks for the size of one row's cells.
+class RowSizeCounter : public QStyledItemDelegate {
+public:
+    RowSizeCounter(int row, QObject* parent) : QStyledItemDelegate(parent), m_row(row) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        asked += index.row() == m_row ? 1 : 0;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+
+    mutable int asked = 0;
+
+private:
+    int m_row;
+};
 
 struct Dialogs : ProjectDialogs {
     bool EditProjectInfo(CProjectData&) override { return true; }
@@ -294,6 +311,58 @@ TEST_F(PlavoraExeViewTest, NumbersFarFromTheShownRowsAreNotCutEither)
         const int icon = column == ListColumnIndex::Amount ? list.iconSize().width() : 0;
         EXPECT_GE(list.columnWidth(column), metrics.horizontalAdvance(Text(1500, column)) + icon + 6) << column;
     }
+}
+
+// The widest numbers are measured once per rebuild of the rows and once per font: resizing the window shares
+// the width out again from the widths measured before. Only the measuring asks for the size of the row of the
+// widest numbers, far from the rows shown.
+TEST_F(PlavoraExeViewTest, ResizingKeepsTheMeasuredWidthsUntilTheRowsOrTheFontChange)
+{
+    listtest::BlobFields large;
+    large.Amount = 123456.5;
+    large.RangeEnd = 1; // amount decimals
+    large.Price = 98765.43;
+    for (int i = 0; i < 3000; ++i)
+        document.ProjectData().AppendPosition(i == 1500 ? listtest::Blob(large) : listtest::Free("P"));
+    document.SetPriceDisplayMode(1);
+    view = std::make_unique<CPlavoraExeView>(document, environment);
+    view->resize(1000, 500);
+    view->show();
+    QApplication::processEvents();
+    CColorListView& list = List();
+    ASSERT_FALSE(Text(1500, ListColumnIndex::Total).isEmpty());
+    auto* counter = new RowSizeCounter(1500, &list);
+    list.setItemDelegate(counter);
+    const auto expectNumbersNotCut = [&](const char* after) {
+        const QFontMetrics metrics(list.font());
+        for (const int column : {ListColumnIndex::Amount, ListColumnIndex::UnitPrice, ListColumnIndex::Total}) {
+            const int icon = column == ListColumnIndex::Amount ? list.iconSize().width() : 0;
+            EXPECT_GE(list.columnWidth(column), metrics.horizontalAdvance(Text(1500, column)) + icon + 6)
+                << after << ", column " << column;
+        }
+    };
+
+    for (const int width : {1300, 800, 1100}) {
+        view->resize(width, 500);
+        QApplication::processEvents();
+        EXPECT_EQ(list.columnWidth(ListColumnIndex::Number),
+                  static_cast<int>(host.settings.ColumnWidths2[ListColumnIndex::Number] *
+                                   (list.viewport()->width() * 0.01)))
+            << width;
+        expectNumbersNotCut("resize");
+    }
+    EXPECT_EQ(counter->asked, 0);
+
+    // Once for each of the three number columns.
+    document.RefreshAllViews();
+    QApplication::processEvents();
+    EXPECT_EQ(counter->asked, 3);
+    QFont larger = list.font();
+    larger.setPointSize(larger.pointSize() * 2);
+    list.setFont(larger);
+    QApplication::processEvents();
+    EXPECT_EQ(counter->asked, 6);
+    expectNumbersNotCut("font change");
 }
 
 // Rows are written when the list shows them: a position changed without a refresh shows its new text once it
