@@ -9,6 +9,7 @@
 #include "core/document/PlavoraExeDoc.h"
 #include "core/host/PlugInInterface.h"
 #include "core/listview/ListSelection.h"
+#include "core/listview/TrackedPosition.h"
 #include "core/prices/DiscountSettings.h"
 #include "core/settings/ProgramSettings.h"
 #include "platform/QtText.h"
@@ -137,10 +138,14 @@ void CPlavoraExeView::CreateControls()
     connect(m_list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.column() == ListColumnIndex::Amount)
             return;
-        // The plug-in's dialog runs after the click is done with, since editing rebuilds the list's rows. A
-        // rebuild before then may give the row to another position, so the clicked position goes along.
-        const int position = m_model->Rows().PositionOfRow(static_cast<std::size_t>(index.row()));
-        QTimer::singleShot(0, this, [this, position] { m_commands.EditPositionAt(position, SelectedPositions()); });
+        // The plug-in's dialog runs after the click is done with, since editing rebuilds the list's rows. What
+        // runs before then may move the clicked position or change it: it is edited where it is then, or not
+        // at all once it changed or went, since whatever stands at its place was not clicked.
+        const CTrackedPosition clicked(m_document.ProjectData(),
+                                       m_model->Rows().PositionOfRow(static_cast<std::size_t>(index.row())));
+        QTimer::singleShot(0, this, [this, clicked] {
+            m_commands.EditPositionAt(clicked.IndexIn(m_document.ProjectData()), SelectedPositions());
+        });
     });
     layout->addWidget(m_list, 1);
 

@@ -600,21 +600,57 @@ TEST_F(PlavoraExeViewTest, EditsByButtonAndByDoubleClick)
     EXPECT_EQ(Rows().size(), 4u); // the edited position has one line now
 }
 
-// The edit of a double click runs once the click is done with; a rebuild before then that moves the clicked
-// position's rows does not change which position is edited.
-TEST_F(PlavoraExeViewTest, DoubleClickEditsTheClickedPositionAfterItsRowsMoved)
+// The edit of a double click runs once the click is done with. A rebuild before then that moves the clicked
+// position's rows, and positions pasted or cut by keys that move the position itself, do not change which
+// position is edited; once it is cut itself, none is.
+TEST_F(PlavoraExeViewTest, DoubleClickEditsTheClickedPositionWhereverItMovedOrNoneOnceItIsGone)
 {
-    OpenProject(true);
-    DoubleClick(8);
+    const auto keys = [this](Qt::Key key) { QTest::keyClick(&List(), key, Qt::ControlModifier); };
     listtest::BlobFields twoLines;
     twoLines.Lines = {"Dose", "Abdeckung"};
-    document.ProjectData().ReplacePositionAt(1, listtest::Blob(twoLines));
-    document.RefreshAllViews();
-    ASSERT_EQ(Rows()[8], "2* Bad");
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        Strings edited;
+    } cases[] = {
+        {"a position before it given a second row",
+         [&] {
+             document.ProjectData().ReplacePositionAt(1, listtest::Blob(twoLines));
+             document.RefreshAllViews();
+             EXPECT_EQ(Rows()[8], "2* Bad"); // the clicked rows moved down
+         },
+         {"Spiegel bearbeitet"}},
+        {"a copy pasted before it",
+         [&] {
+             Click(1);
+             keys(Qt::Key_C);
+             messages.QueueAnswer(MessageAnswer::Yes);
+             keys(Qt::Key_V);
+         },
+         {"Spiegel bearbeitet"}},
+        {"a position before it cut",
+         [&] {
+             Click(1);
+             keys(Qt::Key_X);
+         },
+         {"Spiegel bearbeitet"}},
+        {"the position itself cut", [&] { keys(Qt::Key_X); }, {}},
+    };
+    for (const auto& c : cases) {
+        OpenProject(true);
+        QApplication::setActiveWindow(view.get());
+        const Strings before = Texts(document.ProjectData());
+        DoubleClick(8);
+        c.before();
+        ASSERT_NE(Texts(document.ProjectData()), before) << c.what;
 
-    QApplication::processEvents();
-    EXPECT_EQ(Texts(document.ProjectData()),
-              (Strings{"K\xFC" "che", "Dose", "Rahmen", "Summe ab 0", "Bad", "Spiegel bearbeitet", "Summe ab 4"}));
+        QApplication::processEvents();
+        Strings edited;
+        for (const std::string& text : Texts(document.ProjectData()))
+            if (text.ends_with(" bearbeitet"))
+                edited.push_back(text);
+        EXPECT_EQ(edited, c.edited) << c.what;
+    }
 }
 
 TEST_F(PlavoraExeViewTest, DeletesTheSelectedPositionsAfterAsking)
