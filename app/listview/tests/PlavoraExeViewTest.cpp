@@ -150,6 +150,35 @@ protected:
         view->show();
     }
 
+    // 3000 positions with prices, shown at their end; the one of row FarRow has the widest numbers.
+    static constexpr int FarRow = 1500;
+    void ShowWidestNumbersFarFromTheShownRows()
+    {
+        listtest::BlobFields large;
+        large.Amount = 123456.5;
+        large.RangeEnd = 1; // amount decimals
+        large.Price = 98765.43;
+        for (int i = 0; i < 3000; ++i)
+            document.ProjectData().AppendPosition(i == FarRow ? listtest::Blob(large) : listtest::Free("P"));
+        document.SetPriceDisplayMode(1);
+        view = std::make_unique<CPlavoraExeView>(document, environment);
+        view->resize(1000, 500);
+        view->show();
+        QApplication::processEvents();
+    }
+
+    // The amount and price columns are as wide as the row's texts (and the amount's status picture) need.
+    void ExpectNumbersNotCut(int row, const char* after) const
+    {
+        const CColorListView& list = List();
+        const QFontMetrics metrics(list.font());
+        for (const int column : {ListColumnIndex::Amount, ListColumnIndex::UnitPrice, ListColumnIndex::Total}) {
+            const int icon = column == ListColumnIndex::Amount ? list.iconSize().width() : 0;
+            EXPECT_GE(list.columnWidth(column), metrics.horizontalAdvance(Text(row, column)) + icon + 6)
+                << after << ", column " << column;
+        }
+    }
+
     CColorListView& List() const { return *view->findChild<CColorListView*>(QStringLiteral("List1035")); }
     QModelIndex Cell(int row, int column) const { return List().model()->index(row, column); }
     QString Text(int row, int column) const { return Cell(row, column).data().toString(); }
@@ -293,24 +322,10 @@ TEST_F(PlavoraExeViewTest, NumbersAreNeverCutFrom1024PixelsUp)
 // The list writes only the rows it shows, yet a number far from them is not cut once it is scrolled to.
 TEST_F(PlavoraExeViewTest, NumbersFarFromTheShownRowsAreNotCutEither)
 {
-    listtest::BlobFields large;
-    large.Amount = 123456.5;
-    large.RangeEnd = 1; // amount decimals
-    large.Price = 98765.43;
-    for (int i = 0; i < 3000; ++i)
-        document.ProjectData().AppendPosition(i == 1500 ? listtest::Blob(large) : listtest::Free("P"));
-    view = std::make_unique<CPlavoraExeView>(document, environment);
-    view->resize(1000, 500);
-    view->show();
-    QApplication::processEvents();
-
-    const CColorListView& list = List();
-    ASSERT_EQ(Text(1500, ListColumnIndex::Amount), QStringLiteral("123456.5"));
-    const QFontMetrics metrics(list.font());
-    for (const int column : {ListColumnIndex::Amount, ListColumnIndex::UnitPrice, ListColumnIndex::Total}) {
-        const int icon = column == ListColumnIndex::Amount ? list.iconSize().width() : 0;
-        EXPECT_GE(list.columnWidth(column), metrics.horizontalAdvance(Text(1500, column)) + icon + 6) << column;
-    }
+    ShowWidestNumbersFarFromTheShownRows();
+    ASSERT_EQ(Text(FarRow, ListColumnIndex::Amount), QStringLiteral("123456.5"));
+    ASSERT_EQ(Text(FarRow, ListColumnIndex::UnitPrice), QStringLiteral("98765.43"));
+    ExpectNumbersNotCut(FarRow, "open");
 }
 
 // The widest numbers are measured once per rebuild of the rows and once per font: resizing the window shares
@@ -318,29 +333,10 @@ TEST_F(PlavoraExeViewTest, NumbersFarFromTheShownRowsAreNotCutEither)
 // widest numbers, far from the rows shown.
 TEST_F(PlavoraExeViewTest, ResizingKeepsTheMeasuredWidthsUntilTheRowsOrTheFontChange)
 {
-    listtest::BlobFields large;
-    large.Amount = 123456.5;
-    large.RangeEnd = 1; // amount decimals
-    large.Price = 98765.43;
-    for (int i = 0; i < 3000; ++i)
-        document.ProjectData().AppendPosition(i == 1500 ? listtest::Blob(large) : listtest::Free("P"));
-    document.SetPriceDisplayMode(1);
-    view = std::make_unique<CPlavoraExeView>(document, environment);
-    view->resize(1000, 500);
-    view->show();
-    QApplication::processEvents();
+    ShowWidestNumbersFarFromTheShownRows();
     CColorListView& list = List();
-    ASSERT_FALSE(Text(1500, ListColumnIndex::Total).isEmpty());
-    auto* counter = new RowSizeCounter(1500, &list);
+    auto* counter = new RowSizeCounter(FarRow, &list);
     list.setItemDelegate(counter);
-    const auto expectNumbersNotCut = [&](const char* after) {
-        const QFontMetrics metrics(list.font());
-        for (const int column : {ListColumnIndex::Amount, ListColumnIndex::UnitPrice, ListColumnIndex::Total}) {
-            const int icon = column == ListColumnIndex::Amount ? list.iconSize().width() : 0;
-            EXPECT_GE(list.columnWidth(column), metrics.horizontalAdvance(Text(1500, column)) + icon + 6)
-                << after << ", column " << column;
-        }
-    };
 
     for (const int width : {1300, 800, 1100}) {
         view->resize(width, 500);
@@ -349,7 +345,7 @@ TEST_F(PlavoraExeViewTest, ResizingKeepsTheMeasuredWidthsUntilTheRowsOrTheFontCh
                   static_cast<int>(host.settings.ColumnWidths2[ListColumnIndex::Number] *
                                    (list.viewport()->width() * 0.01)))
             << width;
-        expectNumbersNotCut("resize");
+        ExpectNumbersNotCut(FarRow, "resize");
     }
     EXPECT_EQ(counter->asked, 0);
 
@@ -362,7 +358,7 @@ TEST_F(PlavoraExeViewTest, ResizingKeepsTheMeasuredWidthsUntilTheRowsOrTheFontCh
     list.setFont(larger);
     QApplication::processEvents();
     EXPECT_EQ(counter->asked, 6);
-    expectNumbersNotCut("font change");
+    ExpectNumbersNotCut(FarRow, "font change");
 }
 
 // Rows are written when the list shows them: a position changed without a refresh shows its new text once it
