@@ -9,6 +9,7 @@
 #include "core/document/PlavoraExeDoc.h"
 #include "core/host/PlugInInterface.h"
 #include "core/listview/ListSelection.h"
+#include "core/listview/TrackedPosition.h"
 #include "core/prices/DiscountSettings.h"
 #include "core/settings/ProgramSettings.h"
 #include "platform/QtText.h"
@@ -116,6 +117,7 @@ void CPlavoraExeView::CreateControls()
 
     m_list = MakeColorListView(scheme, ControlName("List", 1035), this);
     m_model = new CPositionListModel(PositionListColumns(), MakeStatusPictures(), m_list);
+    FollowListFont();
     m_list->setModel(m_model);
     QItemSelectionModel* plainSelection = m_list->selectionModel();
     m_list->setSelectionModel(new CPositionSelectionModel(*m_model, m_list));
@@ -127,6 +129,7 @@ void CPlavoraExeView::CreateControls()
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setUniformRowHeights(true);
     m_list->setIconSize(QSize(16, 16));
+    m_list->installEventFilter(this);
     m_list->viewport()->installEventFilter(this);
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection& selected, const QItemSelection& deselected) {
@@ -135,10 +138,14 @@ void CPlavoraExeView::CreateControls()
     connect(m_list, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.column() == ListColumnIndex::Amount)
             return;
-        // The plug-in's dialog runs after the click is done with, since editing rebuilds the list's rows. A
-        // rebuild before then may give the row to another position, so the clicked position goes along.
-        const int position = m_model->Rows().PositionOfRow(static_cast<std::size_t>(index.row()));
-        QTimer::singleShot(0, this, [this, position] { m_commands.EditPositionAt(position, SelectedPositions()); });
+        // The plug-in's dialog runs after the click is done with, since editing rebuilds the list's rows. What
+        // runs before then may move the clicked position or change it: it is edited where it is then, or not
+        // at all once it changed or went, since whatever stands at its place was not clicked.
+        const CTrackedPosition clicked(m_document.ProjectData(),
+                                       m_model->Rows().PositionOfRow(static_cast<std::size_t>(index.row())));
+        QTimer::singleShot(0, this, [this, clicked] {
+            m_commands.EditPositionAt(clicked.IndexIn(m_document.ProjectData()), SelectedPositions());
+        });
     });
     layout->addWidget(m_list, 1);
 
@@ -258,20 +265,40 @@ QWidget* CPlavoraExeView::CreateStatusBox()
 bool CPlavoraExeView::eventFilter(QObject* watched, QEvent* event)
 {
     // The viewport changes its width with the window and when the vertical scroll bar comes or goes.
-    if (watched == m_list->viewport() && event->type() == QEvent::Resize)
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize) {
         SetColumnWidths();
+    } else if (watched == m_list && event->type() == QEvent::FontChange) {
+        FollowListFont();
+        SetColumnWidths();
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void CPlavoraExeView::FollowListFont()
+{
+    QFont bold = m_list->font();
+    bold.setBold(true);
+    m_model->SetBoldFont(bold);
+    m_widestCellWidths = {};
 }
 
 void CPlavoraExeView::SetColumnWidths()
 {
-    // Amounts and prices are never cut; the description gives way. The rows with the widest texts of each
-    // kind stand for all rows.
+    // Amounts and prices are never cut; the description gives way.
     static const ColumnFit numbers{{ListColumnIndex::Amount, ListColumnIndex::UnitPrice, ListColumnIndex::Total},
                                    ListColumnIndex::Description};
-    ApplyColumnWidths(*m_list, m_environment.Settings.ColumnWidths2, numbers, [this](int column) {
-        return m_list->SizeHintForRows(column, m_model->Rows().WidestRows(column));
-    });
+    ApplyColumnWidths(*m_list, m_environment.Settings.ColumnWidths2, numbers,
+                      [this](int column) { return WidestCellWidth(column); });
+}
+
+int CPlavoraExeView::WidestCellWidth(int column)
+{
+    // The rows with the widest texts of each kind stand for all rows. Measuring them writes their texts, which
+    // a file with many kinds of numbers makes costly; a resize only shares the width out again.
+    std::optional<int>& width = m_widestCellWidths.at(static_cast<std::size_t>(column));
+    if (!width)
+        width = m_list->SizeHintForRows(column, m_model->Rows().WidestRows(column));
+    return *width;
 }
 
 void CPlavoraExeView::RebuildList()
@@ -279,10 +306,8 @@ void CPlavoraExeView::RebuildList()
     m_currency->setText(platform::FromAnsi(m_environment.Discounts.Currency));
     const int scrolled = m_list->verticalScrollBar()->value();
     const CProjectData& project = m_document.ProjectData();
-    QFont bold = m_list->font();
-    bold.setBold(true);
-    m_model->SetBoldFont(bold);
     m_model->SetRows(CPositionListRows(project, m_environment.Discounts, m_document.GetPriceDisplayMode()));
+    m_widestCellWidths = {};
     SetColumnWidths();
     const ListTotals& totals = m_model->Rows().Totals();
     m_total->setText(platform::FromAnsi(totals.TotalText));

@@ -4,11 +4,14 @@
 #include "app/listview/ProjectView.h"
 #include "core/listview/ClipboardCommands.h"
 #include "core/listview/ListCommandIds.h"
+#include "core/listview/ListLines.h"
 #include "core/listview/PositionClipboard.h"
 #include "core/listview/PositionListCommands.h"
 
 #include <QWidget>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 class CColorListView;
@@ -54,7 +57,11 @@ private:
     QWidget* CreateStatusBox();
     QLayout* CreateTotals();
     void CreateShortcuts();
+    // Title and title-sum rows in the bold of the list's font; the widest cells to be measured in it again.
+    void FollowListFont();
     void SetColumnWidths();
+    // The width the widest cells of an amount or price column need, measured once for the rows and font.
+    int WidestCellWidth(int column);
     // The rows of the marked positions, in as few ranges as they allow.
     void SelectMarkedPositions();
     void ShowPricePictures();
@@ -71,6 +78,9 @@ private:
     CPositionListCommands m_commands;
     CPositionClipboardCommands m_clipboardCommands;
     AddMode m_addMode = AddMode::Append;
+
+    // Per column; none until measured.
+    std::array<std::optional<int>, ListColumnIndex::Count> m_widestCellWidths;
 
     CColorListView* m_list = nullptr;
     CPositionListModel* m_model = nullptr;

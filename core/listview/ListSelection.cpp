@@ -23,9 +23,10 @@ std::vector<int> PositionsOfRows(const std::vector<int>& rowPositions, const std
     std::vector<bool> seen(rowPositions.size(), false);
     for (const int row : selectedRows) {
         const int position = PositionOf(rowPositions, row);
-        if (position < 0 || seen[static_cast<std::size_t>(position)])
+        const auto index = static_cast<std::size_t>(position);
+        if (position < 0 || index >= seen.size() || seen[index])
             continue;
-        seen[static_cast<std::size_t>(position)] = true;
+        seen[index] = true;
         positions.push_back(position);
     }
     return positions;

@@ -15,7 +15,8 @@ struct RowSpan {
     bool operator==(const RowSpan&) const = default;
 };
 
-// The positions of the selected rows (ascending row indexes), each once, in row order; empty rows count for none.
+// The positions of the selected rows (ascending row indexes), each once, in row order; empty rows count for none,
+// as do rows that claim a position number not below the row count (no list of these rows shows it).
 std::vector<int> PositionsOfRows(const std::vector<int>& rowPositions, const std::vector<int>& selectedRows);
 
 // The rows of positions in the spans, ascending and each once; empty rows and rows that do not exist left out.

@@ -6,19 +6,29 @@
 
 namespace {
 
-// What tells the texts of a kind from those of others, packed into one key: the decimals written above six
-// bits of content, brackets, sign, finiteness and font.
+// How a number cell is written: digits, or the word of an infinity or of NaN.
+enum class Writing : std::uint32_t { Digits, Infinity, NotANumber };
+
+Writing WritingOf(const PriceCell& cell)
+{
+    if (cell.Shown != PriceCell::Kind::Number || std::isfinite(cell.Value))
+        return Writing::Digits;
+    return std::isnan(cell.Value) ? Writing::NotANumber : Writing::Infinity;
+}
+
+// What tells the texts of a kind from those of others, packed into one key: the decimals written above seven
+// bits of content, writing, brackets, sign and font.
 std::uint32_t KindKey(const PriceCell& cell, bool bold)
 {
     const bool number = cell.Shown == PriceCell::Kind::Number;
-    const bool finite = !number || std::isfinite(cell.Value);
-    // Infinities and NaN are written as words without decimals, "nan" without a sign.
-    const int decimals = number && finite ? platform::FixedDecimals(cell.Decimals) : 0;
-    const bool negative = number && (finite ? std::signbit(cell.Value) : cell.Value < 0);
+    const Writing writing = WritingOf(cell);
+    // The words have no decimals, "nan" no sign: "inf", "-inf" and "nan" are a kind each.
+    const int decimals = number && writing == Writing::Digits ? platform::FixedDecimals(cell.Decimals) : 0;
+    const bool negative = number && writing != Writing::NotANumber && std::signbit(cell.Value);
     const bool bracketed = number && cell.Bracketed;
-    return static_cast<std::uint32_t>(decimals) << 6 | static_cast<std::uint32_t>(cell.Shown) << 4 |
-           static_cast<std::uint32_t>(bracketed) << 3 | static_cast<std::uint32_t>(negative) << 2 |
-           static_cast<std::uint32_t>(finite) << 1 | static_cast<std::uint32_t>(bold);
+    return static_cast<std::uint32_t>(decimals) << 7 | static_cast<std::uint32_t>(cell.Shown) << 5 |
+           static_cast<std::uint32_t>(writing) << 3 | static_cast<std::uint32_t>(bracketed) << 2 |
+           static_cast<std::uint32_t>(negative) << 1 | static_cast<std::uint32_t>(bold);
 }
 
 } // namespace
@@ -26,7 +36,7 @@ std::uint32_t KindKey(const PriceCell& cell, bool bold)
 void CWidestCells::Offer(const PriceCell& cell, bool bold, int position)
 {
     // Every word of a kind is as wide as the others.
-    const bool measured = cell.Shown == PriceCell::Kind::Number && std::isfinite(cell.Value);
+    const bool measured = cell.Shown == PriceCell::Kind::Number && WritingOf(cell) == Writing::Digits;
     const double magnitude = measured ? std::fabs(cell.Value) : 0.0;
     const auto [kind, added] = m_kinds.try_emplace(KindKey(cell, bold), m_widest.size());
     if (added)

@@ -1,12 +1,13 @@
 // Opening a generated project in the running main program (offscreen): from the file to the list shown, and
 // how much the program's resident memory grows with the opened project, against the file's size; rebuilding
-// the list of an opened project after a change; and selecting in the list by keys.
+// the list of an opened project after a change; selecting in the list by keys; and resizing the window.
 
 #include "app/AppDialogs.h"
 #include "app/DocumentManager.h"
 #include "app/MainFrame.h"
 #include "app/PlavoraExeApp.h"
 #include "core/document/PlavoraExeDoc.h"
+#include "core/printdata/tests/TestPositions.h"
 #include "core/project/ProjectData.h"
 #include "platform/Messages.h"
 #include "plugins/tests/GeneratedProjectFiles.h"
@@ -230,5 +231,24 @@ BENCHMARK(SelectByKeys)
     ->ArgNames({"positions", "step"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Resizing the window of an opened project to which positions with decimals of their own were added, as a
+// damaged file holds them: the list shares its width out again between its columns. Argument: the number of
+// such positions.
+void ResizeWindow(benchmark::State& state)
+{
+    RunningProgram& program = Program();
+    program.Open(program.ProjectFile(10000, ProjectMix::Plain));
+    CPlavoraExeDoc& document = program.Document();
+    for (int i = 0; i < state.range(0); ++i)
+        document.ProjectData().AppendPosition(testpositions::Blob(testpositions::FreePositionWithOwnDecimals(i)));
+    document.RefreshAllViews();
+    QWidget& window = *program.List().window();
+    int step = 0;
+    for (auto _ : state)
+        Measured([&] { window.resize(1066 + (++step % 2) * 100, 666); });
+    program.Close();
+}
+BENCHMARK(ResizeWindow)->Arg(0)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -32,6 +32,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <QTimer>
 
@@ -57,6 +58,22 @@ void EnsureApplication()
     static char* argv[] = {name, nullptr};
     MakeTestApplication(argc, argv).release();
 }
+
+// Counts how often the list asks for the size of one row's cells.
+class RowSizeCounter : public QStyledItemDelegate {
+public:
+    RowSizeCounter(int row, QObject* parent) : QStyledItemDelegate(parent), m_row(row) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        asked += index.row() == m_row ? 1 : 0;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+
+    mutable int asked = 0;
+
+private:
+    int m_row;
+};
 
 struct Dialogs : ProjectDialogs {
     bool EditProjectInfo(CProjectData&) override { return true; }
@@ -105,14 +122,14 @@ protected:
         CProjectData saved;
         saved.AppendPosition(listtest::Title("K\xFC" "che"));
         saved.AppendPosition(listtest::Free("Steckdose", 2.5));
-        listtest::BlobSpec threeLines;
+        listtest::BlobFields threeLines;
         threeLines.Lines = {"Rahmen", "Einsatz", "Wippe"};
         threeLines.Price = 4;
         saved.AppendPosition(listtest::Blob(threeLines));
         saved.AppendPosition(listtest::TitleSum());
         if (secondRoom) {
             saved.AppendPosition(listtest::Title("Bad"));
-            listtest::BlobSpec twoLines;
+            listtest::BlobFields twoLines;
             twoLines.Lines = {"Spiegel", "Leuchte"};
             saved.AppendPosition(listtest::Blob(twoLines));
             saved.AppendPosition(listtest::TitleSum());
@@ -131,6 +148,35 @@ protected:
         view = std::make_unique<CPlavoraExeView>(document, environment);
         view->resize(900, 500);
         view->show();
+    }
+
+    // 3000 positions with prices, shown at their end; the one of row FarRow has the widest numbers.
+    static constexpr int FarRow = 1500;
+    void ShowWidestNumbersFarFromTheShownRows()
+    {
+        listtest::BlobFields large;
+        large.Amount = 123456.5;
+        large.RangeEnd = 1; // amount decimals
+        large.Price = 98765.43;
+        for (int i = 0; i < 3000; ++i)
+            document.ProjectData().AppendPosition(i == FarRow ? listtest::Blob(large) : listtest::Free("P"));
+        document.SetPriceDisplayMode(1);
+        view = std::make_unique<CPlavoraExeView>(document, environment);
+        view->resize(1000, 500);
+        view->show();
+        QApplication::processEvents();
+    }
+
+    // The amount and price columns are as wide as the row's texts (and the amount's status picture) need.
+    void ExpectNumbersNotCut(int row, const char* after) const
+    {
+        const CColorListView& list = List();
+        const QFontMetrics metrics(list.font());
+        for (const int column : {ListColumnIndex::Amount, ListColumnIndex::UnitPrice, ListColumnIndex::Total}) {
+            const int icon = column == ListColumnIndex::Amount ? list.iconSize().width() : 0;
+            EXPECT_GE(list.columnWidth(column), metrics.horizontalAdvance(Text(row, column)) + icon + 6)
+                << after << ", column " << column;
+        }
     }
 
     CColorListView& List() const { return *view->findChild<CColorListView*>(QStringLiteral("List1035")); }
@@ -245,7 +291,7 @@ TEST_F(PlavoraExeViewTest, ColumnsShareTheListWidthAsConfigured)
 
 TEST_F(PlavoraExeViewTest, NumbersAreNeverCutFrom1024PixelsUp)
 {
-    listtest::BlobSpec large;
+    listtest::BlobFields large;
     large.Amount = 12;
     large.RangeEnd = 2; // amount decimals
     large.Price = 12345.67;
@@ -276,24 +322,43 @@ TEST_F(PlavoraExeViewTest, NumbersAreNeverCutFrom1024PixelsUp)
 // The list writes only the rows it shows, yet a number far from them is not cut once it is scrolled to.
 TEST_F(PlavoraExeViewTest, NumbersFarFromTheShownRowsAreNotCutEither)
 {
-    listtest::BlobSpec large;
-    large.Amount = 123456.5;
-    large.RangeEnd = 1; // amount decimals
-    large.Price = 98765.43;
-    for (int i = 0; i < 3000; ++i)
-        document.ProjectData().AppendPosition(i == 1500 ? listtest::Blob(large) : listtest::Free("P"));
-    view = std::make_unique<CPlavoraExeView>(document, environment);
-    view->resize(1000, 500);
-    view->show();
-    QApplication::processEvents();
+    ShowWidestNumbersFarFromTheShownRows();
+    ASSERT_EQ(Text(FarRow, ListColumnIndex::Amount), QStringLiteral("123456.5"));
+    ASSERT_EQ(Text(FarRow, ListColumnIndex::UnitPrice), QStringLiteral("98765.43"));
+    ExpectNumbersNotCut(FarRow, "open");
+}
 
-    const CColorListView& list = List();
-    ASSERT_EQ(Text(1500, ListColumnIndex::Amount), QStringLiteral("123456.5"));
-    const QFontMetrics metrics(list.font());
-    for (const int column : {ListColumnIndex::Amount, ListColumnIndex::UnitPrice, ListColumnIndex::Total}) {
-        const int icon = column == ListColumnIndex::Amount ? list.iconSize().width() : 0;
-        EXPECT_GE(list.columnWidth(column), metrics.horizontalAdvance(Text(1500, column)) + icon + 6) << column;
+// The widest numbers are measured once per rebuild of the rows and once per font: resizing the window shares
+// the width out again from the widths measured before. Only the measuring asks for the size of the row of the
+// widest numbers, far from the rows shown.
+TEST_F(PlavoraExeViewTest, ResizingKeepsTheMeasuredWidthsUntilTheRowsOrTheFontChange)
+{
+    ShowWidestNumbersFarFromTheShownRows();
+    CColorListView& list = List();
+    auto* counter = new RowSizeCounter(FarRow, &list);
+    list.setItemDelegate(counter);
+
+    for (const int width : {1300, 800, 1100}) {
+        view->resize(width, 500);
+        QApplication::processEvents();
+        EXPECT_EQ(list.columnWidth(ListColumnIndex::Number),
+                  static_cast<int>(host.settings.ColumnWidths2[ListColumnIndex::Number] *
+                                   (list.viewport()->width() * 0.01)))
+            << width;
+        ExpectNumbersNotCut(FarRow, "resize");
     }
+    EXPECT_EQ(counter->asked, 0);
+
+    // Once for each of the three number columns.
+    document.RefreshAllViews();
+    QApplication::processEvents();
+    EXPECT_EQ(counter->asked, 3);
+    QFont larger = list.font();
+    larger.setPointSize(larger.pointSize() * 2);
+    list.setFont(larger);
+    QApplication::processEvents();
+    EXPECT_EQ(counter->asked, 6);
+    ExpectNumbersNotCut(FarRow, "font change");
 }
 
 // Rows are written when the list shows them: a position changed without a refresh shows its new text once it
@@ -531,21 +596,57 @@ TEST_F(PlavoraExeViewTest, EditsByButtonAndByDoubleClick)
     EXPECT_EQ(Rows().size(), 4u); // the edited position has one line now
 }
 
-// The edit of a double click runs once the click is done with; a rebuild before then that moves the clicked
-// position's rows does not change which position is edited.
-TEST_F(PlavoraExeViewTest, DoubleClickEditsTheClickedPositionAfterItsRowsMoved)
+// The edit of a double click runs once the click is done with. A rebuild before then that moves the clicked
+// position's rows, and positions pasted or cut by keys that move the position itself, do not change which
+// position is edited; once it is cut itself, none is.
+TEST_F(PlavoraExeViewTest, DoubleClickEditsTheClickedPositionWhereverItMovedOrNoneOnceItIsGone)
 {
-    OpenProject(true);
-    DoubleClick(8);
-    listtest::BlobSpec twoLines;
+    const auto keys = [this](Qt::Key key) { QTest::keyClick(&List(), key, Qt::ControlModifier); };
+    listtest::BlobFields twoLines;
     twoLines.Lines = {"Dose", "Abdeckung"};
-    document.ProjectData().ReplacePositionAt(1, listtest::Blob(twoLines));
-    document.RefreshAllViews();
-    ASSERT_EQ(Rows()[8], "2* Bad");
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        Strings edited;
+    } cases[] = {
+        {"a position before it given a second row",
+         [&] {
+             document.ProjectData().ReplacePositionAt(1, listtest::Blob(twoLines));
+             document.RefreshAllViews();
+             EXPECT_EQ(Rows()[8], "2* Bad"); // the clicked rows moved down
+         },
+         {"Spiegel bearbeitet"}},
+        {"a copy pasted before it",
+         [&] {
+             Click(1);
+             keys(Qt::Key_C);
+             messages.QueueAnswer(MessageAnswer::Yes);
+             keys(Qt::Key_V);
+         },
+         {"Spiegel bearbeitet"}},
+        {"a position before it cut",
+         [&] {
+             Click(1);
+             keys(Qt::Key_X);
+         },
+         {"Spiegel bearbeitet"}},
+        {"the position itself cut", [&] { keys(Qt::Key_X); }, {}},
+    };
+    for (const auto& c : cases) {
+        OpenProject(true);
+        QApplication::setActiveWindow(view.get());
+        const Strings before = Texts(document.ProjectData());
+        DoubleClick(8);
+        c.before();
+        ASSERT_NE(Texts(document.ProjectData()), before) << c.what;
 
-    QApplication::processEvents();
-    EXPECT_EQ(Texts(document.ProjectData()),
-              (Strings{"K\xFC" "che", "Dose", "Rahmen", "Summe ab 0", "Bad", "Spiegel bearbeitet", "Summe ab 4"}));
+        QApplication::processEvents();
+        Strings edited;
+        for (const std::string& text : Texts(document.ProjectData()))
+            if (text.ends_with(" bearbeitet"))
+                edited.push_back(text);
+        EXPECT_EQ(edited, c.edited) << c.what;
+    }
 }
 
 TEST_F(PlavoraExeViewTest, DeletesTheSelectedPositionsAfterAsking)
@@ -637,7 +738,7 @@ TEST_F(PlavoraExeViewTest, PicturesFollowThePriceDisplayModeAndTheWorstStatus)
 {
     OpenProject();
     document.SetPriceDisplayMode(8);
-    listtest::BlobSpec failed;
+    listtest::BlobFields failed;
     failed.Status = 2;
     document.ProjectData().AppendPosition(listtest::Blob(failed));
     document.RefreshAllViews();

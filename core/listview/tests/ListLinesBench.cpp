@@ -13,7 +13,7 @@ namespace {
 void FillProject(CProjectData& project, int positions)
 {
     project.NumberingScheme.Rules[0] = {"#", 1, 1, "."};
-    listtest::BlobSpec position;
+    listtest::BlobFields position;
     position.Lines = {"Rahmen 1-fach", "Schalter", "Wippe"};
     position.Amount = 2;
     position.Price = 12.5;
@@ -49,17 +49,13 @@ void ListRowsWithoutTexts(benchmark::State& state)
 }
 BENCHMARK(ListRowsWithoutTexts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The same pass over a damaged file whose positions all carry decimals of their own, below, within and far
-// beyond what a text can show: the pass must stay linear in the positions.
+// The same pass over a damaged file whose positions all carry decimals of their own: the pass must stay linear
+// in the positions.
 void ListRowsWithManyDecimals(benchmark::State& state)
 {
     CProjectData project;
-    for (int i = 0; i < state.range(0); ++i) {
-        testpositions::Position position = testpositions::FreePosition(12.5 + i, 1.0 + i % 7, "Frei");
-        position.PriceDecimals = i % 3 == 0 ? -i : i;
-        position.AmountDecimals = i * 7 + 1;
-        project.AppendPosition(testpositions::Blob(position));
-    }
+    for (int i = 0; i < state.range(0); ++i)
+        project.AppendPosition(testpositions::Blob(testpositions::FreePositionWithOwnDecimals(i)));
     CDiscountSettings discounts;
     for (auto _ : state)
         benchmark::DoNotOptimize(CPositionListRows(project, discounts, 4).RowCount());

@@ -11,14 +11,14 @@
 namespace {
 
 using listtest::Blob;
-using listtest::BlobSpec;
+using listtest::BlobFields;
 
 CDataBlock Lines(const std::vector<std::string>& lines, int status = 1)
 {
-    BlobSpec spec;
-    spec.Lines = lines;
-    spec.Status = status;
-    return Blob(spec);
+    BlobFields fields;
+    fields.Lines = lines;
+    fields.Status = status;
+    return Blob(fields);
 }
 
 class ListLinesTest : public ::testing::Test {

@@ -17,6 +17,7 @@ TEST(ListSelectionTest, RowsCountOncePerPositionAndEmptyRowsForNone)
     struct Case {
         std::vector<int> rows;
         std::vector<int> positions;
+        std::vector<int> lines = Lines();
     };
     const Case cases[] = {
         {{}, {}},
@@ -26,9 +27,11 @@ TEST(ListSelectionTest, RowsCountOncePerPositionAndEmptyRowsForNone)
         {{4}, {}},
         {{3, 0}, {1, 0}},    // in the order given
         {{-1, 6, 99}, {}},   // rows that do not exist
+        // A position number that so few rows cannot show (a broken map) counts for none, as an empty row.
+        {{0, 1, 2}, {0, 1}, {0, 100000, 1}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PositionsOfRows(Lines(), c.rows), c.positions) << ::testing::PrintToString(c.rows);
+        EXPECT_EQ(PositionsOfRows(c.lines, c.rows), c.positions) << ::testing::PrintToString(c.rows);
 }
 
 TEST(ListSelectionTest, RowsOfTheSelectionWidenToWholePositions)

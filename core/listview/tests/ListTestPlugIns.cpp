@@ -58,11 +58,11 @@ int NewFree(ExeArg mode, ExeArg index, ExeArg preset, ExeArg)
     const char* presetText = ExeArgPointer<const char>(preset);
     Record(PlugInType::FreePosition, PlugInFunction::NewPosition, mode, index,
            presetText ? std::optional<std::string>(presetText) : std::nullopt);
-    BlobSpec spec;
-    spec.Lines = {"Neu"};
+    BlobFields fields;
+    fields.Lines = {"Neu"};
     if (presetText)
-        spec.ManualNr = presetText;
-    return AddThroughHost(mode, index, Blob(spec));
+        fields.ManualNr = presetText;
+    return AddThroughHost(mode, index, Blob(fields));
 }
 
 int NewTitel(ExeArg mode, ExeArg index, ExeArg, ExeArg)
@@ -83,12 +83,12 @@ int Edit(ExeArg index, ExeArg bytes, ExeArg size, ExeArg)
     PositionCommon common;
     if (!Read(ExeArgPointer<const void>(bytes), ExeArgInt(size), header, common))
         return 1;
-    BlobSpec spec;
-    spec.PlugInTyp = header.PlugInTyp;
-    spec.Kind = header.PlugInPositionID;
-    spec.Flags = common.Flags;
-    spec.Lines = {(common.Lines.empty() ? std::string() : common.Lines[0].Text) + " bearbeitet"};
-    const CDataBlock edited = Blob(spec);
+    BlobFields fields;
+    fields.PlugInTyp = header.PlugInTyp;
+    fields.Kind = header.PlugInPositionID;
+    fields.Flags = common.Flags;
+    fields.Lines = {(common.Lines.empty() ? std::string() : common.Lines[0].Text) + " bearbeitet"};
+    const CDataBlock edited = Blob(fields);
     const int replaced = HostExeInterface().CallExeFunction(0, 0, HostFunction::ReplacePosition, index,
                                                             ToExeArg(edited.GetData()), edited.GetSize(), 0);
     // The bytes handed over stay as they were until the call returns, also after the position was replaced.
@@ -121,15 +121,15 @@ int RefreshTitle(ExeArg index, ExeArg bytesPlace, ExeArg sizePlace, ExeArg)
     int title = sumIndex - 1;
     while (title >= 0 && !IsTitle(static_cast<std::size_t>(title)))
         --title;
-    BlobSpec spec;
-    spec.PlugInTyp = PlugInType::Title;
-    spec.Kind = PositionKind::TitelSumme;
-    spec.Flags = TitleSumFlags;
-    spec.Status = 0;
-    spec.RangeStart = title;
-    spec.RangeEnd = sumIndex - 1;
-    spec.Lines = {"Summe ab " + std::to_string(title)};
-    g_replyBlob = Blob(spec);
+    BlobFields fields;
+    fields.PlugInTyp = PlugInType::Title;
+    fields.Kind = PositionKind::TitelSumme;
+    fields.Flags = TitleSumFlags;
+    fields.Status = 0;
+    fields.RangeStart = title;
+    fields.RangeEnd = sumIndex - 1;
+    fields.Lines = {"Summe ab " + std::to_string(title)};
+    g_replyBlob = Blob(fields);
     *ExeArgPointer<ExeArg>(bytesPlace) = ToExeArg(g_replyBlob.GetData());
     *ExeArgPointer<int>(sizePlace) = g_replyBlob.GetSize();
     return 0;
@@ -144,15 +144,15 @@ int Bulk(ExeArg a1, ExeArg a2, ExeArg, ExeArg)
 
 } // namespace
 
-CDataBlock Blob(const BlobSpec& spec)
+CDataBlock Blob(const BlobFields& fields)
 {
     CPositionData record;
-    record.SetHeader(spec.PlugInTyp, 1, spec.Kind);
+    record.SetHeader(fields.PlugInTyp, 1, fields.Kind);
     DescriptionLineArray lines;
-    for (const std::string& text : spec.Lines)
+    for (const std::string& text : fields.Lines)
         lines.push_back({text, "", ""});
-    record.SetData(spec.Flags, spec.Status, spec.RangeStart, spec.Price, 2, spec.Amount, spec.RangeEnd, 0, nullptr,
-                   lines, nullptr, spec.ManualNr ? 1 : 0, spec.ManualNr.value_or(""));
+    record.SetData(fields.Flags, fields.Status, fields.RangeStart, fields.Price, 2, fields.Amount, fields.RangeEnd, 0,
+                   nullptr, lines, nullptr, fields.ManualNr ? 1 : 0, fields.ManualNr.value_or(""));
     CMemStream stream;
     record.WriteBlob(stream, nullptr);
     CDataBlock block;
@@ -162,32 +162,32 @@ CDataBlock Blob(const BlobSpec& spec)
 
 CDataBlock Free(const std::string& text, double price)
 {
-    BlobSpec spec;
-    spec.Lines = {text};
-    spec.Price = price;
-    return Blob(spec);
+    BlobFields fields;
+    fields.Lines = {text};
+    fields.Price = price;
+    return Blob(fields);
 }
 
 CDataBlock Title(const std::string& text)
 {
-    BlobSpec spec;
-    spec.PlugInTyp = PlugInType::Title;
-    spec.Kind = PositionKind::Titel;
-    spec.Flags = PositionFlags::Title;
-    spec.Status = 0;
-    spec.Lines = {text};
-    return Blob(spec);
+    BlobFields fields;
+    fields.PlugInTyp = PlugInType::Title;
+    fields.Kind = PositionKind::Titel;
+    fields.Flags = PositionFlags::Title;
+    fields.Status = 0;
+    fields.Lines = {text};
+    return Blob(fields);
 }
 
 CDataBlock TitleSum()
 {
-    BlobSpec spec;
-    spec.PlugInTyp = PlugInType::Title;
-    spec.Kind = PositionKind::TitelSumme;
-    spec.Flags = TitleSumFlags;
-    spec.Status = 0;
-    spec.Lines = {"Summe"};
-    return Blob(spec);
+    BlobFields fields;
+    fields.PlugInTyp = PlugInType::Title;
+    fields.Kind = PositionKind::TitelSumme;
+    fields.Flags = TitleSumFlags;
+    fields.Status = 0;
+    fields.Lines = {"Summe"};
+    return Blob(fields);
 }
 
 std::string TextOf(const CProjectData& project, std::size_t index)

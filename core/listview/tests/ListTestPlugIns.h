@@ -18,7 +18,7 @@
 // function registry with the real host functions, so that the list's commands run their whole course.
 namespace listtest {
 
-struct BlobSpec {
+struct BlobFields {
     int PlugInTyp = 3;
     int Kind = 1;
     int Flags = 0x01;
@@ -30,7 +30,7 @@ struct BlobSpec {
     int RangeStart = 0;
     int RangeEnd = 0;
 };
-CDataBlock Blob(const BlobSpec& spec);
+CDataBlock Blob(const BlobFields& fields);
 // A free position (type 3) with one description line.
 CDataBlock Free(const std::string& text, double price = 1.0);
 CDataBlock Title(const std::string& text);

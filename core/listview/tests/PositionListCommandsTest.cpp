@@ -86,7 +86,7 @@ TEST_F(PositionListCommandsTest, AppendGoesAfterTheLastPositionAndIsNumbered)
 
 TEST_F(PositionListCommandsTest, AppendAfterATypedNumberProposesTheNext)
 {
-    listtest::BlobSpec typed;
+    listtest::BlobFields typed;
     typed.Lines = {"getippt"};
     typed.ManualNr = "A-009";
     document.Project.AppendPosition(listtest::Blob(typed));
@@ -157,7 +157,7 @@ TEST_F(PositionListCommandsTest, EditHandsThePositionToItsPlugIn)
     EXPECT_TRUE(messages.Shown().empty());
 
     // A position whose plug-in is missing.
-    listtest::BlobSpec line;
+    listtest::BlobFields line;
     line.PlugInTyp = PlugInType::TextLine;
     document.Project.AppendPosition(listtest::Blob(line));
     commands.EditPositionAt(2, {});
@@ -210,7 +210,7 @@ TEST_F(PositionListCommandsTest, RefusedConsentKeepsThePositionAndFailuresAreRep
     EXPECT_TRUE(ReportedInternalError());
     messages.Clear();
 
-    listtest::BlobSpec line;
+    listtest::BlobFields line;
     line.PlugInTyp = PlugInType::TextLine;
     document.Project.AppendPosition(listtest::Blob(line));
     EXPECT_EQ(commands.DeletePositionAt(2), 0);

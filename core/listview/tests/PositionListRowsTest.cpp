@@ -202,8 +202,8 @@ TEST_F(PositionListRowsTest, WidestRowsAreOnePerKindOfTextWhateverDecimalsTheFil
         {1.5, 1074}, {2.5, 1075}, {3.5, 5000}, {4.5, std::numeric_limits<int>::max()},
         // "1.25" and "-1.25": two kinds.
         {1.25, 2}, {-1.25, 2},
-        // "nan" of either sign and "-inf": two kinds.
-        {std::copysign(NaN, -1.0), 2}, {-Infinity, 2}, {NaN, 5},
+        // "nan" of either sign, "inf" and "-inf": three kinds.
+        {std::copysign(NaN, -1.0), 2}, {Infinity, 2}, {-Infinity, 2}, {NaN, 5},
     };
     for (const auto& [amount, decimals] : amounts) {
         Position free = FreePosition(1.0, amount, "P");
@@ -212,7 +212,7 @@ TEST_F(PositionListRowsTest, WidestRowsAreOnePerKindOfTextWhateverDecimalsTheFil
         Add(free);
     }
 
-    EXPECT_EQ(CPositionListRows(project, discounts, 1).WidestRows(ListColumnIndex::Amount).size(), 6u);
+    EXPECT_EQ(CPositionListRows(project, discounts, 1).WidestRows(ListColumnIndex::Amount).size(), 7u);
     ExpectWidestRowsCoverEveryText(1);
 }
 

@@ -120,6 +120,16 @@ inline Position FreePosition(double price, double amount, const std::string& tex
     return p;
 }
 
+// The index-th free position of a damaged file whose positions all carry decimals of their own, below, within
+// and far beyond what a text can show.
+inline Position FreePositionWithOwnDecimals(int index)
+{
+    Position p = FreePosition(12.5 + index, 1.0 + index % 7, "Frei");
+    p.PriceDecimals = index % 3 == 0 ? -index : index;
+    p.AmountDecimals = index * 7 + 1;
+    return p;
+}
+
 // An orderable free position: priced from its one part of discount group "0".
 inline Position OrderableFreePosition(double listPrice, double amount)
 {
