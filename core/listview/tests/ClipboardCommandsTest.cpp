@@ -1,6 +1,5 @@
 #include "core/listview/ClipboardCommands.h"
 #include "core/listview/ClipboardPositions.h"
-#include "core/listview/PositionClipboard.h"
 #include "core/listview/PositionListRows.h"
 #include "core/listview/tests/ListTestPlugIns.h"
 #include "core/position/PositionData.h"
@@ -42,22 +41,6 @@ bool Readable(const std::string& bytes)
     return CPositionData::ReadPositionBlob(blob, &header, &common, nullptr, nullptr) != 0;
 }
 
-class FakeClipboard : public PositionClipboard {
-public:
-    bool Put(const std::string& payload) override
-    {
-        if (Refuses)
-            return false;
-        Content = payload;
-        return true;
-    }
-    std::optional<std::string> Get() const override { return Content; }
-    bool HasPositions() const override { return Content.has_value(); }
-
-    std::optional<std::string> Content;
-    bool Refuses = false;
-};
-
 class ClipboardCommandsTest : public ::testing::Test {
 protected:
     void Fill(const Strings& texts)
@@ -93,7 +76,7 @@ protected:
     platform::ScriptedMessages messages;
     listtest::Document document;
     listtest::TestPlugIns testPlugIns{document};
-    FakeClipboard clipboard;
+    listtest::MemoryClipboard clipboard;
     CPositionClipboardCommands commands{document, testPlugIns.Registry(), clipboard};
 };
 
