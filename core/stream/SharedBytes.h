@@ -39,8 +39,10 @@ public:
     std::size_t GetSize() const { return m_size; }
     // Whether they are the given bytes.
     bool Equals(const void* data, std::size_t count) const;
-    // A reader over them, from the first; valid for as long as they are held.
-    operator CByteReader() const { return CByteReader(m_bytes.get(), m_size); }
+    // A reader over them, from the first; valid for as long as they are held. Not of a temporary, whose
+    // bytes may go at the end of the statement.
+    operator CByteReader() const& { return CByteReader(m_bytes.get(), m_size); }
+    operator CByteReader() const&& = delete;
 
 private:
     // A stream hands its memory over (CMemStream::ShareBytes).

@@ -198,7 +198,9 @@ TEST_F(ClipboardCommandsTest, RefusedPayloadChangesNothing)
 {
     Fill({"0"});
     CMemStream payload;
-    WriteClipboardPositions(payload, {listtest::Free("neu"), listtest::Free("kaputt")});
+    const CDataBlock first = listtest::Free("neu");
+    const CDataBlock second = listtest::Free("kaputt");
+    WriteClipboardPositions(payload, {first, second});
     std::string bytes(reinterpret_cast<const char*>(payload.GetBuffer()), payload.GetLength());
     bytes.resize(bytes.size() - 1); // the second position ends short
 

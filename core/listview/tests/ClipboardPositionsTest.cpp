@@ -45,7 +45,9 @@ TEST(ClipboardPositionsTest, WriterLaysOutVersionCountAndSizedBlocks)
 {
     CMemStream stream;
     stream.WriteString("old content goes");
-    ASSERT_EQ(WriteClipboardPositions(stream, {Block("AB"), Block("XYZ")}), 1);
+    const CDataBlock first = Block("AB");
+    const CDataBlock second = Block("XYZ");
+    ASSERT_EQ(WriteClipboardPositions(stream, {first, second}), 1);
     const std::string expected("\x01\x00\x00\x00"
                                "\x02\x00\x00\x00"
                                "\x02\x00\x00\x00"

@@ -2,6 +2,7 @@
 // fails the test.
 #include "core/stream/SharedBytes.h"
 
+#include "core/stream/DataBlock.h"
 #include "core/stream/MemStream.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace {
+
+// A reader over the bytes of a temporary would dangle after the statement: only bytes that are held convert.
+template <typename Bytes>
+constexpr bool ConvertsOnlyWhenHeld =
+    std::is_convertible_v<const Bytes&, CByteReader> && std::is_convertible_v<Bytes&, CByteReader> &&
+    !std::is_convertible_v<Bytes&&, CByteReader> && !std::is_convertible_v<const Bytes&&, CByteReader>;
+static_assert(ConvertsOnlyWhenHeld<CSharedBytes>);
+static_assert(ConvertsOnlyWhenHeld<CDataBlock>);
+static_assert(ConvertsOnlyWhenHeld<CMemStream>);
 
 std::string Text(const CSharedBytes& bytes)
 {
