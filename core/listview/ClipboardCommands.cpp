@@ -123,9 +123,11 @@ void CPositionClipboardCommands::OnEditPaste(const std::vector<int>& selected)
     CProjectData& project = m_document.ProjectData();
     int insertAt = *place;
     for (const CDataBlock& block : blocks) {
+        CSharedBytes bytes;
+        bytes.CopyFrom(block.GetData(), static_cast<std::size_t>(block.GetSize()));
         if (insertAt == AppendAtEnd)
-            project.AppendPosition(block);
-        else if (project.InsertPositionAt(static_cast<std::size_t>(insertAt), block))
+            project.AppendPosition(std::move(bytes));
+        else if (project.InsertPositionAt(static_cast<std::size_t>(insertAt), std::move(bytes)))
             ++insertAt;
     }
     m_document.SetModifiedFlag();

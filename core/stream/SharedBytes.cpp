@@ -38,5 +38,6 @@ bool CSharedBytes::GetPart(std::size_t offset, std::size_t count, CSharedBytes& 
 
 bool CSharedBytes::Equals(const void* data, std::size_t count) const
 {
-    return count == m_size && (count == 0 || (data != nullptr && std::memcmp(m_bytes.get(), data, count) == 0));
+    return count == m_size &&
+           (count == 0 || data == m_bytes.get() || (data != nullptr && std::memcmp(m_bytes.get(), data, count) == 0));
 }

@@ -4,6 +4,7 @@
 #include "core/listview/tests/ListTestPlugIns.h"
 #include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
+#include "core/stream/tests/SharedCopy.h"
 #include "platform/Messages.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +68,7 @@ protected:
         EXPECT_TRUE(ReadClipboardPositions(stream, blocks));
         CProjectData onClipboard;
         for (const CDataBlock& block : blocks)
-            onClipboard.AppendPosition(block);
+            onClipboard.AppendPosition(SharedCopy(block));
         return Texts(onClipboard);
     }
 
@@ -198,8 +199,8 @@ TEST_F(ClipboardCommandsTest, RefusedPayloadChangesNothing)
 {
     Fill({"0"});
     CMemStream payload;
-    const CDataBlock first = listtest::Free("neu");
-    const CDataBlock second = listtest::Free("kaputt");
+    const CSharedBytes first = listtest::Free("neu");
+    const CSharedBytes second = listtest::Free("kaputt");
     WriteClipboardPositions(payload, {first, second});
     std::string bytes(reinterpret_cast<const char*>(payload.GetBuffer()), payload.GetLength());
     bytes.resize(bytes.size() - 1); // the second position ends short
@@ -243,9 +244,7 @@ TEST_F(ClipboardCommandsTest, CutAndPastedPositionsComeBackByteForByteEvenWhenOn
     for (const Case& c : cases) {
         document.Project.RemoveAllPositions();
         for (const std::string& bytes : stored) {
-            CDataBlock block;
-            block.SetData(bytes.data(), bytes.size());
-            document.Project.AppendPosition(block);
+            document.Project.AppendPosition(SharedCopy(CByteReader(bytes.data(), bytes.size())));
         }
         Settle();
         commands.OnEditCut(c.cut);

@@ -16,7 +16,9 @@ std::string Int32(std::int32_t value)
             static_cast<char>(u >> 24 & 0xFF)};
 }
 
-std::string Bytes(const CDataBlock& block)
+// Of a CDataBlock or of CSharedBytes.
+template <typename Block>
+std::string Bytes(const Block& block)
 {
     return {reinterpret_cast<const char*>(block.GetData()), static_cast<std::size_t>(block.GetSize())};
 }

@@ -3,12 +3,13 @@
 #include "core/position/PositionCodes.h"
 #include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
+#include "core/stream/tests/SharedCopy.h"
 
 namespace listtest {
 namespace {
 
 TestPlugIns* g_plugIns = nullptr;
-CDataBlock g_replyBlob; // the bytes of the last rebuild, valid until the next one
+CSharedBytes g_replyBlob; // the bytes of the last rebuild, valid until the next one
 
 constexpr int TitleSumFlags = 0x62E;
 
@@ -44,13 +45,13 @@ void Record(int typ, int function, ExeArg a1, ExeArg a2, std::optional<std::stri
 }
 
 // Hands a new position to the host as a plug-in does: mode 1 appends, mode 2 inserts before the index.
-int AddThroughHost(ExeArg mode, ExeArg index, const CDataBlock& blob)
+int AddThroughHost(ExeArg mode, ExeArg index, const CSharedBytes& blob)
 {
     if (g_plugIns->NewResult >= 0)
         return g_plugIns->NewResult;
     const int hostMode = ExeArgInt(mode) == 2 ? 1 : 0;
     return HostExeInterface().CallExeFunction(0, 0, HostFunction::AddPosition, hostMode, index,
-                                              ToExeArg(blob.GetData()), blob.GetSize());
+                                              ToExeArg(blob.GetData()), static_cast<int>(blob.GetSize()));
 }
 
 int NewFree(ExeArg mode, ExeArg index, ExeArg preset, ExeArg)
@@ -88,9 +89,9 @@ int Edit(ExeArg index, ExeArg bytes, ExeArg size, ExeArg)
     spec.Kind = header.PlugInPositionID;
     spec.Flags = common.Flags;
     spec.Lines = {(common.Lines.empty() ? std::string() : common.Lines[0].Text) + " bearbeitet"};
-    const CDataBlock edited = Blob(spec);
+    const CSharedBytes edited = Blob(spec);
     const int replaced = HostExeInterface().CallExeFunction(0, 0, HostFunction::ReplacePosition, index,
-                                                            ToExeArg(edited.GetData()), edited.GetSize(), 0);
+                                                            ToExeArg(edited.GetData()), static_cast<int>(edited.GetSize()), 0);
     // The bytes handed over stay as they were until the call returns, also after the position was replaced.
     if (!Read(ExeArgPointer<const void>(bytes), ExeArgInt(size), header, common))
         return 1;
@@ -131,7 +132,7 @@ int RefreshTitle(ExeArg index, ExeArg bytesPlace, ExeArg sizePlace, ExeArg)
     spec.Lines = {"Summe ab " + std::to_string(title)};
     g_replyBlob = Blob(spec);
     *ExeArgPointer<ExeArg>(bytesPlace) = ToExeArg(g_replyBlob.GetData());
-    *ExeArgPointer<int>(sizePlace) = g_replyBlob.GetSize();
+    *ExeArgPointer<int>(sizePlace) = static_cast<int>(g_replyBlob.GetSize());
     return 0;
 }
 
@@ -144,7 +145,7 @@ int Bulk(ExeArg a1, ExeArg a2, ExeArg, ExeArg)
 
 } // namespace
 
-CDataBlock Blob(const BlobSpec& spec)
+CSharedBytes Blob(const BlobSpec& spec)
 {
     CPositionData record;
     record.SetHeader(spec.PlugInTyp, 1, spec.Kind);
@@ -155,12 +156,10 @@ CDataBlock Blob(const BlobSpec& spec)
                    lines, nullptr, spec.ManualNr ? 1 : 0, spec.ManualNr.value_or(""));
     CMemStream stream;
     record.WriteBlob(stream, nullptr);
-    CDataBlock block;
-    stream.CopyToBlock(block);
-    return block;
+    return SharedCopy(stream);
 }
 
-CDataBlock Free(const std::string& text, double price)
+CSharedBytes Free(const std::string& text, double price)
 {
     BlobSpec spec;
     spec.Lines = {text};
@@ -168,7 +167,7 @@ CDataBlock Free(const std::string& text, double price)
     return Blob(spec);
 }
 
-CDataBlock Title(const std::string& text)
+CSharedBytes Title(const std::string& text)
 {
     BlobSpec spec;
     spec.PlugInTyp = PlugInType::Title;
@@ -179,7 +178,7 @@ CDataBlock Title(const std::string& text)
     return Blob(spec);
 }
 
-CDataBlock TitleSum()
+CSharedBytes TitleSum()
 {
     BlobSpec spec;
     spec.PlugInTyp = PlugInType::Title;

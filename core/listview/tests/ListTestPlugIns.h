@@ -8,7 +8,7 @@
 #include "core/listview/PositionClipboard.h"
 #include "core/prices/DiscountSettings.h"
 #include "core/project/ProjectData.h"
-#include "core/stream/DataBlock.h"
+#include "core/stream/SharedBytes.h"
 #include "platform/Messages.h"
 
 #include <optional>
@@ -31,12 +31,12 @@ struct BlobSpec {
     int RangeStart = 0;
     int RangeEnd = 0;
 };
-CDataBlock Blob(const BlobSpec& spec);
+CSharedBytes Blob(const BlobSpec& spec);
 // A free position (type 3) with one description line.
-CDataBlock Free(const std::string& text, double price = 1.0);
-CDataBlock Title(const std::string& text);
+CSharedBytes Free(const std::string& text, double price = 1.0);
+CSharedBytes Title(const std::string& text);
 // A title sum as the title plug-in writes it before it found its title.
-CDataBlock TitleSum();
+CSharedBytes TitleSum();
 
 // The first description line of a stored position; empty when it cannot be read.
 std::string TextOf(const CProjectData& project, std::size_t index);

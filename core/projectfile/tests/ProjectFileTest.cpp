@@ -1,8 +1,8 @@
 #include "core/project/ProjectData.h"
 #include "core/projectfile/ProjectFile.h"
 #include "core/projectfile/tests/ProjectFileBytes.h"
-#include "core/stream/DataBlock.h"
 #include "core/stream/MemStream.h"
+#include "core/stream/tests/SharedCopy.h"
 #include "import/legacy/LegacyProject.h"
 #include "platform/Messages.h"
 
@@ -28,9 +28,7 @@ const std::string ChecksumQuestion = "Fehler: Die CRC-\xDC" "berpr\xFC" "fung ha
 
 void AppendBlob(CProjectData& project, const std::string& bytes)
 {
-    CDataBlock block;
-    ASSERT_EQ(block.SetData(bytes.data(), bytes.size()), 1);
-    ASSERT_EQ(project.AppendPosition(block), 1);
+    ASSERT_EQ(project.AppendPosition(SharedCopy(CByteReader(bytes.data(), bytes.size()))), 1);
 }
 
 std::string BlobOf(const CProjectData& project, std::size_t index)
