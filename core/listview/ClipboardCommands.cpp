@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -113,21 +114,19 @@ void CPositionClipboardCommands::OnEditPaste(const std::vector<int>& selected)
         ErrorMessage(ListSourceFile, __LINE__);
         return;
     }
-    CMemStream payload;
-    payload.LoadFromBytes(bytes->data(), bytes->size());
-    std::vector<CDataBlock> blocks;
-    if (!ReadClipboardPositions(payload, blocks)) {
+    // The pasted positions are parts of one copy of the payload, which stays as long as any of them uses it.
+    CSharedBytes payload;
+    std::vector<CSharedBytes> positions;
+    if (!payload.CopyFrom(bytes->data(), bytes->size()) || !ReadClipboardPositions(payload, positions)) {
         ErrorMessage(ListSourceFile, __LINE__);
         return;
     }
     CProjectData& project = m_document.ProjectData();
     int insertAt = *place;
-    for (const CDataBlock& block : blocks) {
-        CSharedBytes bytes;
-        bytes.CopyFrom(block.GetData(), static_cast<std::size_t>(block.GetSize()));
+    for (CSharedBytes& position : positions) {
         if (insertAt == AppendAtEnd)
-            project.AppendPosition(std::move(bytes));
-        else if (project.InsertPositionAt(static_cast<std::size_t>(insertAt), std::move(bytes)))
+            project.AppendPosition(std::move(position));
+        else if (project.InsertPositionAt(static_cast<std::size_t>(insertAt), std::move(position)))
             ++insertAt;
     }
     m_document.SetModifiedFlag();

@@ -62,13 +62,12 @@ protected:
     // The first description line of each position on the clipboard.
     Strings ClipboardTexts() const
     {
-        CMemStream stream;
-        stream.LoadFromBytes(clipboard.Content->data(), clipboard.Content->size());
-        std::vector<CDataBlock> blocks;
-        EXPECT_TRUE(ReadClipboardPositions(stream, blocks));
+        std::vector<CSharedBytes> positions;
+        EXPECT_TRUE(ReadClipboardPositions(SharedCopy(CByteReader(clipboard.Content->data(), clipboard.Content->size())),
+                                           positions));
         CProjectData onClipboard;
-        for (const CDataBlock& block : blocks)
-            onClipboard.AppendPosition(SharedCopy(block));
+        for (CSharedBytes& position : positions)
+            onClipboard.AppendPosition(std::move(position));
         return Texts(onClipboard);
     }
 
@@ -151,6 +150,20 @@ TEST_F(ClipboardCommandsTest, PasteBeforeTheSelectionKeepsTheCopiedOrder)
     EXPECT_EQ(document.Project.GetPosition(8)->NumberText, "9");
     EXPECT_TRUE(document.Modified);
     EXPECT_EQ(document.Refreshes, 1);
+}
+
+TEST_F(ClipboardCommandsTest, PastedPositionsLieInOneCopyOfThePayload)
+{
+    Fill({"0", "1", "2"});
+    commands.OnEditCopy({0, 1, 2});
+    messages.QueueAnswer(MessageAnswer::Yes);
+    commands.OnEditPaste({});
+    ASSERT_EQ(Texts(document.Project), (Strings{"0", "1", "2", "0", "1", "2"}));
+    // Each lies after the one before it and its own size field: none was copied on its own.
+    for (std::size_t i = 4; i < 6; ++i) {
+        const CSharedBytes& before = document.Project.GetPosition(i - 1)->Data;
+        EXPECT_EQ(document.Project.GetPosition(i)->Data.GetData(), before.GetData() + before.GetSize() + 4) << i;
+    }
 }
 
 TEST_F(ClipboardCommandsTest, PasteAnswersChooseThePlace)
