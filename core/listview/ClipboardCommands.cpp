@@ -109,15 +109,16 @@ void CPositionClipboardCommands::OnEditPaste(const std::vector<int>& selected)
     const std::optional<int> place = AskPastePlace(selected);
     if (!place)
         return;
-    const std::optional<std::string> bytes = m_clipboard.Get();
+    std::optional<std::string> bytes = m_clipboard.Get();
     if (!bytes) {
         ErrorMessage(ListSourceFile, __LINE__);
         return;
     }
-    // The pasted positions are parts of one copy of the payload, which stays as long as any of them uses it.
+    // The pasted positions are parts of the payload, taken over from the clipboard without a copy; it stays as
+    // long as any of them uses it.
     CSharedBytes payload;
     std::vector<CSharedBytes> positions;
-    if (!payload.CopyFrom(bytes->data(), bytes->size()) || !ReadClipboardPositions(payload, positions)) {
+    if (!payload.TakeOver(std::move(*bytes)) || !ReadClipboardPositions(payload, positions)) {
         ErrorMessage(ListSourceFile, __LINE__);
         return;
     }

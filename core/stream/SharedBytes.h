@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <utility>
 
 // Bytes that never change once they are made, shared by every copy and kept alive for as long as any copy
@@ -30,6 +31,9 @@ public:
 
     // Bytes of their own with a copy of the given ones; false, and the bytes empty, when the heap refuses.
     bool CopyFrom(const void* data, std::size_t count);
+    // Bytes of their own that are the characters of the text, taken over without a copy; false, and the
+    // bytes empty, when the heap refuses.
+    bool TakeOver(std::string&& text);
     // The count bytes from the offset, sharing these; false, and the part untouched, when they do not lie
     // within these bytes.
     bool GetPart(std::size_t offset, std::size_t count, CSharedBytes& part) const;

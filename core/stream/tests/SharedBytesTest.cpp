@@ -85,6 +85,24 @@ TEST(SharedBytes, CopiesAreTheirOwnAlsoOfTheirOwnBytes)
     EXPECT_FALSE(bytes.Equals("os", 2));
 }
 
+TEST(SharedBytes, ATextIsTakenOverWithItsCharactersWhereTheyLie)
+{
+    std::string text(100, 'x');
+    const auto* characters = reinterpret_cast<const unsigned char*>(text.data());
+    CSharedBytes bytes = SharedText("alt");
+    ASSERT_TRUE(bytes.TakeOver(std::move(text)));
+    EXPECT_EQ(characters, bytes.GetData());
+    EXPECT_EQ(std::string(100, 'x'), Text(bytes));
+
+    // A short text keeps its characters inside itself, and they move with it.
+    for (const std::string& small : {std::string("Dose"), std::string()}) {
+        std::string taken = small;
+        ASSERT_TRUE(bytes.TakeOver(std::move(taken)));
+        EXPECT_EQ(small, Text(bytes));
+        EXPECT_TRUE(bytes.Equals(small.data(), small.size()));
+    }
+}
+
 TEST(SharedBytes, AMovedFromHolderHasNoBytes)
 {
     CSharedBytes bytes = SharedText("Dose");
