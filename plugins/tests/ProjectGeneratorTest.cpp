@@ -33,7 +33,7 @@ CProjectData ReadProject(const std::string& file)
     CMemStream stream;
     stream.LoadFromBytes(file.data(), file.size());
     CProjectData project;
-    EXPECT_EQ(ReadProjectFile(stream, project, {}), 1);
+    EXPECT_EQ(ReadProjectFile(std::move(stream), project, {}), 1);
     return project;
 }
 

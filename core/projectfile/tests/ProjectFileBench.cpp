@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -82,7 +83,7 @@ void BM_ReadProjectFile(benchmark::State& state)
         CMemStream stream;
         stream.LoadFromBytes(LargeFile().data(), LargeFile().size());
         CProjectData project;
-        if (ReadProjectFile(stream, project, {}) != 1)
+        if (ReadProjectFile(std::move(stream), project, {}) != 1)
             state.SkipWithError("the project file was refused");
         benchmark::DoNotOptimize(project.GetCount());
     }
