@@ -62,9 +62,9 @@ protected:
     // The first description line of each position on the clipboard.
     Strings ClipboardTexts() const
     {
+        const CSharedBytes payload = SharedCopy(CByteReader(clipboard.Content->data(), clipboard.Content->size()));
         std::vector<CSharedBytes> positions;
-        EXPECT_TRUE(ReadClipboardPositions(SharedCopy(CByteReader(clipboard.Content->data(), clipboard.Content->size())),
-                                           positions));
+        EXPECT_TRUE(ReadClipboardPositions(payload, positions));
         CProjectData onClipboard;
         for (CSharedBytes& position : positions)
             onClipboard.AppendPosition(std::move(position));

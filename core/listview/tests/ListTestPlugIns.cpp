@@ -90,8 +90,9 @@ int Edit(ExeArg index, ExeArg bytes, ExeArg size, ExeArg)
     spec.Flags = common.Flags;
     spec.Lines = {(common.Lines.empty() ? std::string() : common.Lines[0].Text) + " bearbeitet"};
     const CSharedBytes edited = Blob(spec);
-    const int replaced = HostExeInterface().CallExeFunction(0, 0, HostFunction::ReplacePosition, index,
-                                                            ToExeArg(edited.GetData()), static_cast<int>(edited.GetSize()), 0);
+    const int replaced =
+        HostExeInterface().CallExeFunction(0, 0, HostFunction::ReplacePosition, index, ToExeArg(edited.GetData()),
+                                           static_cast<int>(edited.GetSize()), 0);
     // The bytes handed over stay as they were until the call returns, also after the position was replaced.
     if (!Read(ExeArgPointer<const void>(bytes), ExeArgInt(size), header, common))
         return 1;

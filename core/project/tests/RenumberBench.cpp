@@ -19,7 +19,7 @@ void FillProject(CProjectData& project, std::int64_t count)
     const CSharedBytes priced = PricedBlob("Position");
     const CSharedBytes textLine = TextLineBlob("Hinweis");
     const CSharedBytes titleSum = TitleSumBlob();
-    // Each position has bytes of its own, as those of a file opened before the project file shared them.
+    // Each position gets bytes of its own that lie apart, as in a project built position by position.
     for (std::int64_t i = 0; i < count; ++i) {
         const std::int64_t place = i % SectionSize;
         project.AppendPosition(SharedCopy(place == 0                 ? title

@@ -67,9 +67,10 @@ Opened Open(const std::string& bytes, const std::string& tables = Tables)
     CMemStream stream;
     stream.LoadFromBytes(bytes.data(), bytes.size());
     Opened opened;
-    opened.result = ReadProjectFile(std::move(stream), opened.project, [&tablesFile](CMemStream& old, CProjectData& read) {
+    const auto convert = [&tablesFile](CMemStream& old, CProjectData& read) {
         return ReadLegacyProject(old, read, tablesFile);
-    });
+    };
+    opened.result = ReadProjectFile(std::move(stream), opened.project, convert);
     opened.messages = script.Shown();
     return opened;
 }
