@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <new>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -76,7 +77,7 @@ bool CPlavoraExeDoc::OnOpenDocument(const std::filesystem::path& path)
         }
         SetModifiedFlag();
         m_priceDisplayMode = m_host.ProgramSettings().StandardPriceMode;
-        if (!ReadProjectFile(stream, m_project, LegacyConversionOf(m_host)))
+        if (!ReadProjectFile(std::move(stream), m_project, LegacyConversionOf(m_host)))
             return false;
         m_modified = false;
         LoadingDocumentScope loading(m_host, *this);

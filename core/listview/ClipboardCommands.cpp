@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -108,24 +109,25 @@ void CPositionClipboardCommands::OnEditPaste(const std::vector<int>& selected)
     const std::optional<int> place = AskPastePlace(selected);
     if (!place)
         return;
-    const std::optional<std::string> bytes = m_clipboard.Get();
+    std::optional<std::string> bytes = m_clipboard.Get();
     if (!bytes) {
         ErrorMessage(ListSourceFile, __LINE__);
         return;
     }
-    CMemStream payload;
-    payload.LoadFromBytes(bytes->data(), bytes->size());
-    std::vector<CDataBlock> blocks;
-    if (!ReadClipboardPositions(payload, blocks)) {
+    // The pasted positions are parts of the payload, taken over from the clipboard without a copy; it stays as
+    // long as any of them uses it.
+    CSharedBytes payload;
+    std::vector<CSharedBytes> positions;
+    if (!payload.TakeOver(std::move(*bytes)) || !ReadClipboardPositions(payload, positions)) {
         ErrorMessage(ListSourceFile, __LINE__);
         return;
     }
     CProjectData& project = m_document.ProjectData();
     int insertAt = *place;
-    for (const CDataBlock& block : blocks) {
+    for (CSharedBytes& position : positions) {
         if (insertAt == AppendAtEnd)
-            project.AppendPosition(block);
-        else if (project.InsertPositionAt(static_cast<std::size_t>(insertAt), block))
+            project.AppendPosition(std::move(position));
+        else if (project.InsertPositionAt(static_cast<std::size_t>(insertAt), std::move(position)))
             ++insertAt;
     }
     m_document.SetModifiedFlag();

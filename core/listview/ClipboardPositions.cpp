@@ -6,21 +6,20 @@ namespace {
 
 constexpr std::size_t SizeFieldBytes = 4;
 
-bool ReadPositions(CMemStream& stream, std::vector<CDataBlock>& positions)
+bool ReadPositions(const CSharedBytes& payload, std::vector<CSharedBytes>& positions)
 {
+    CByteReader reader = payload;
     int version = 0;
     int count = 0;
-    if (!stream.ReadInt(version) || version != ClipboardPositionsVersion || !stream.ReadInt(count) || count < 0 ||
-        static_cast<std::size_t>(count) > stream.Remaining() / SizeFieldBytes)
+    if (!reader.ReadInt(version) || version != ClipboardPositionsVersion || !reader.ReadInt(count) || count < 0 ||
+        static_cast<std::size_t>(count) > reader.Remaining() / SizeFieldBytes)
         return false;
     positions.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         int size = 0;
-        if (!stream.ReadInt(size) || size < 0 || static_cast<std::size_t>(size) > stream.Remaining())
-            return false;
-        CDataBlock& block = positions.emplace_back();
-        if (!block.Allocate(static_cast<std::size_t>(size)) ||
-            stream.Read(block.GetData(), static_cast<std::size_t>(size)) != static_cast<std::size_t>(size))
+        if (!reader.ReadInt(size) || size < 0 ||
+            !payload.GetPart(reader.GetPosition(), static_cast<std::size_t>(size), positions.emplace_back()) ||
+            !reader.Skip(static_cast<std::size_t>(size)))
             return false;
     }
     return true;
@@ -41,11 +40,10 @@ int WriteClipboardPositions(CMemStream& stream, const std::vector<CByteReader>& 
     return 1;
 }
 
-bool ReadClipboardPositions(CMemStream& stream, std::vector<CDataBlock>& positions)
+bool ReadClipboardPositions(const CSharedBytes& payload, std::vector<CSharedBytes>& positions)
 {
-    stream.SeekToBegin();
     positions.clear();
-    if (ReadPositions(stream, positions))
+    if (ReadPositions(payload, positions))
         return true;
     positions.clear();
     return false;

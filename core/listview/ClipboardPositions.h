@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/stream/ByteReader.h"
-#include "core/stream/DataBlock.h"
+#include "core/stream/SharedBytes.h"
 
 #include <vector>
 
@@ -14,8 +14,8 @@ inline constexpr int ClipboardPositionsVersion = 1;
 // Empties the stream and writes the payload of the positions' bytes, read where they lie. 1.
 int WriteClipboardPositions(CMemStream& stream, const std::vector<CByteReader>& positions);
 
-// Reads the payload from the start of the stream. The payload is taken whole or not at all: a version other
-// than 1, or a count or size that the bytes do not hold, gives false and an empty list. Each position's bytes
-// are taken as they are, readable or not, as the project stored them: a position that was cut comes back
-// as it went. Bytes after the last position are ignored.
-bool ReadClipboardPositions(CMemStream& stream, std::vector<CDataBlock>& positions);
+// Reads the payload from its first byte. The payload is taken whole or not at all: a version other than 1, or a
+// count or size that the bytes do not hold, gives false and an empty list. Each position's bytes are taken as
+// they are, readable or not, as the project stored them: a position that was cut comes back as it went. They
+// are parts of the payload's bytes, which they share, without a copy. Bytes after the last position are ignored.
+bool ReadClipboardPositions(const CSharedBytes& payload, std::vector<CSharedBytes>& positions);

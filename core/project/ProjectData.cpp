@@ -14,18 +14,7 @@ PositionEntry NewEntry(CSharedBytes&& bytes, int changed)
     return entry;
 }
 
-bool CopyOf(const CDataBlock& block, CSharedBytes& copy)
-{
-    return copy.CopyFrom(block.GetData(), static_cast<std::size_t>(block.GetSize()));
-}
-
 } // namespace
-
-int CProjectData::AppendPosition(const CDataBlock& bytes)
-{
-    CSharedBytes copy;
-    return CopyOf(bytes, copy) ? AppendPosition(std::move(copy)) : 0;
-}
 
 int CProjectData::AppendPosition(CSharedBytes bytes)
 {
@@ -40,14 +29,6 @@ void CProjectData::ReservePositions(std::size_t count)
     platform::PrepareForFilling(Positions.data() + Positions.size(), count * sizeof(PositionEntry));
 }
 
-int CProjectData::InsertPositionAt(std::size_t index, const CDataBlock& bytes)
-{
-    if (index >= Positions.size())
-        return 0;
-    CSharedBytes copy;
-    return CopyOf(bytes, copy) ? InsertPositionAt(index, std::move(copy)) : 0;
-}
-
 int CProjectData::InsertPositionAt(std::size_t index, CSharedBytes bytes)
 {
     if (index >= Positions.size())
@@ -57,43 +38,20 @@ int CProjectData::InsertPositionAt(std::size_t index, CSharedBytes bytes)
     return 1;
 }
 
-int CProjectData::ReplacePositionAt(std::size_t index, const CDataBlock& bytes)
-{
-    return index < Positions.size() &&
-                   ReplaceBytes(Positions[index], bytes.GetData(), static_cast<std::size_t>(bytes.GetSize()))
-               ? 1
-               : 0;
-}
-
 int CProjectData::ReplacePositionAt(std::size_t index, CSharedBytes bytes)
 {
     if (index >= Positions.size())
         return 0;
+    // The bytes of a rebuilt position mostly come back as they were: the entry keeps its own, shared with
+    // the file's bytes where they lie there.
     PositionEntry& entry = Positions[index];
     if (!entry.Data.Equals(bytes.GetData(), bytes.GetSize()))
         entry.Data = std::move(bytes);
-    MarkReplaced(entry);
-    return 1;
-}
-
-bool CProjectData::ReplaceBytes(PositionEntry& entry, const void* data, std::size_t size)
-{
-    if (!entry.Data.Equals(data, size)) {
-        CSharedBytes copy;
-        if (!copy.CopyFrom(data, size))
-            return false;
-        entry.Data = std::move(copy);
-    }
-    MarkReplaced(entry);
-    return true;
-}
-
-void CProjectData::MarkReplaced(PositionEntry& entry)
-{
     entry.Changed = 1;
     entry.CachedManualNrFlag = 0;
     entry.CachedManualNr.clear();
     LastChange = Replaced;
+    return 1;
 }
 
 int CProjectData::RemovePositionAt(std::size_t index)

@@ -2,7 +2,6 @@
 
 #include "core/numbering/NumberingScheme.h"
 #include "core/project/PositionEntry.h"
-#include "core/stream/DataBlock.h"
 #include "core/stream/SharedBytes.h"
 
 #include <cstddef>
@@ -24,12 +23,9 @@ public:
     // Kinds of the last change of the list (LastChange).
     enum ChangeKind { NoChange = 0, Appended = 1, Inserted = 2, Replaced = 3, Removed = 5 };
 
-    // Each copies the bytes and returns 1, or 0 when the index is bad or the copy fails (nothing changes).
-    // A replacement that brings the bytes the position holds already keeps them.
-    int AppendPosition(const CDataBlock& bytes);
-    int InsertPositionAt(std::size_t index, const CDataBlock& bytes);
-    int ReplacePositionAt(std::size_t index, const CDataBlock& bytes);
-    // The same with bytes that are shared already, such as a part of a project file's bytes: no copy.
+    // Each takes the bytes over as they are shared, without a copy, and returns 1; 0 when the index is bad
+    // (nothing changes). Bytes of one's own are shared as a copy first (CSharedBytes::CopyFrom). A replacement
+    // that brings the bytes the position holds already keeps them.
     int AppendPosition(CSharedBytes bytes);
     int InsertPositionAt(std::size_t index, CSharedBytes bytes);
     int ReplacePositionAt(std::size_t index, CSharedBytes bytes);
@@ -84,12 +80,6 @@ private:
     // NumberingChanged when a rebuild changed what numbering reads of its position, so that the positions after
     // it were numbered from bytes they no longer hold.
     WalkResult Walk(bool force, const CFunctionRegistry& registry);
-    // Gives the entry a copy of the bytes, unless they are the bytes it holds already, as those of a rebuilt
-    // position mostly are: it then keeps them, shared with the file's bytes where they lie there. False when
-    // the copy cannot be allocated (nothing changes).
-    bool ReplaceBytes(PositionEntry& entry, const void* data, std::size_t size);
-    // What a replacement does besides the bytes.
-    void MarkReplaced(PositionEntry& entry);
     // Function 4 of the position's plug-in; false when its answer cannot be taken over.
     bool RebuildPosition(std::size_t index, int plugInTyp, int plugInNr, const CFunctionRegistry& registry);
 

@@ -105,6 +105,11 @@ bool CProjectData::RebuildPosition(std::size_t index, int plugInTyp, int plugInN
 
     if (size < 0 || (size > 0 && address == 0))
         return false;
-    return index >= Positions.size() ||
-           ReplaceBytes(Positions[index], ExeArgPointer<const void>(address), static_cast<std::size_t>(size));
+    // Bytes that come back as they were are kept without a copy.
+    const void* data = ExeArgPointer<const void>(address);
+    const auto count = static_cast<std::size_t>(size);
+    CSharedBytes rebuilt = stored;
+    if (!stored.Equals(data, count) && !rebuilt.CopyFrom(data, count))
+        return false;
+    return index >= Positions.size() || ReplacePositionAt(index, std::move(rebuilt)) == 1;
 }

@@ -168,7 +168,7 @@ int WriteProjectFile(const CProjectData& project, CMemStream& stream)
     return 1;
 }
 
-int ReadProjectFile(CMemStream& stream, CProjectData& project, const LegacyProjectReader& readLegacy)
+int ReadProjectFile(CMemStream&& stream, CProjectData& project, const LegacyProjectReader& readLegacy)
 {
     project.RemoveAllPositions();
     project.NumberingScheme.Rules.clear();
@@ -183,14 +183,14 @@ int ReadProjectFile(CMemStream& stream, CProjectData& project, const LegacyProje
         return readLegacy(stream, project);
 
     if (std::memcmp(stream.GetBuffer(), ProjectFileFormat::Magic.data(), ProjectFileFormat::Magic.size()) == 0)
-        return ReadProjectVersion1(stream, project);
+        return ReadProjectVersion1(std::move(stream), project);
 
     platform::ShowMessage(LoadMainString(MsgNoProjectFile), platform::MessageButtons::Ok,
                           platform::MessageIcon::Error);
     return 0;
 }
 
-int ReadProjectVersion1(CMemStream& stream, CProjectData& project)
+int ReadProjectVersion1(CMemStream&& stream, CProjectData& project)
 {
     stream.Seek(static_cast<std::int64_t>(ProjectFileFormat::VersionOffset));
     int version = 0;

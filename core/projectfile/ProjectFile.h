@@ -19,12 +19,12 @@ using LegacyProjectReader = std::function<int(CMemStream& stream, CProjectData& 
 
 // Empties the project's positions and numbering rules, then reads the file by its kind; a file of the previous
 // program version goes to readLegacy (without one it is refused as no project file). 1 read; 0 refused after
-// its message, or declined by the user. A refused project may be partly filled and is discarded. The positions
-// of a file of the current format stay in its bytes, which they share: the stream is then empty.
-int ReadProjectFile(CMemStream& stream, CProjectData& project, const LegacyProjectReader& readLegacy);
+// its message, or declined by the user. A refused project may be partly filled and is discarded. The stream is
+// handed over: the positions of a file of the current format stay in its bytes, which they share.
+int ReadProjectFile(CMemStream&& stream, CProjectData& project, const LegacyProjectReader& readLegacy);
 
 // The reader of the current format, from the version on. Every count and size is checked against the bytes
 // that remain before anything is allocated from it; a file that does not hold what it declares is refused
 // with "Fehler: Datei ist fehlerhaft!", also after the user chose to open it despite a checksum error. Once
 // the whole file has been read, its positions take the stream's bytes over.
-int ReadProjectVersion1(CMemStream& stream, CProjectData& project);
+int ReadProjectVersion1(CMemStream&& stream, CProjectData& project);

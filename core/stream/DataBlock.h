@@ -28,8 +28,10 @@ public:
     // Valid until the next allocation or the destruction of the block; null when empty.
     unsigned char* GetData() { return m_data; }
     const unsigned char* GetData() const { return m_data; }
-    // A reader over the bytes, from the first; valid as GetData is.
-    operator CByteReader() const { return CByteReader(m_data, static_cast<std::size_t>(m_size)); }
+    // A reader over the bytes, from the first; valid as GetData is. Not of a temporary, whose bytes go at the
+    // end of the statement.
+    operator CByteReader() const& { return CByteReader(m_data, static_cast<std::size_t>(m_size)); }
+    operator CByteReader() const&& = delete;
 
 private:
     void Release();

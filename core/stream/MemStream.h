@@ -66,8 +66,9 @@ public:
         return ReadThrough([&text](CByteReader& reader) { return reader.ReadZeroTerminatedString(text); });
     }
     // A reader over the stream's bytes from the first, for the readers of byte forms; valid until the next
-    // write.
-    operator CByteReader() const { return CByteReader(m_bytes, m_length); }
+    // write. Not of a temporary, whose bytes go at the end of the statement.
+    operator CByteReader() const& { return CByteReader(m_bytes, m_length); }
+    operator CByteReader() const&& = delete;
 
     std::size_t GetLength() const { return m_length; }
     // 1 done; 0 when the block cannot be allocated. The position is then at the end.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 bool CSharedBytes::CopyFrom(const void* data, std::size_t count)
 {
@@ -27,6 +28,21 @@ bool CSharedBytes::CopyFrom(const void* data, std::size_t count)
     return true;
 }
 
+bool CSharedBytes::TakeOver(std::string&& text)
+{
+    try {
+        // The text moves into the block that counts the users; its characters are taken where they are then.
+        auto owner = std::make_shared<const std::string>(std::move(text));
+        const auto* first = reinterpret_cast<const unsigned char*>(owner->data());
+        const std::size_t size = owner->size();
+        *this = CSharedBytes(std::shared_ptr<const unsigned char>(std::move(owner), first), size);
+        return true;
+    } catch (const std::bad_alloc&) {
+        *this = CSharedBytes();
+        return false;
+    }
+}
+
 bool CSharedBytes::GetPart(std::size_t offset, std::size_t count, CSharedBytes& part) const
 {
     if (offset > m_size || count > m_size - offset)
@@ -38,5 +54,6 @@ bool CSharedBytes::GetPart(std::size_t offset, std::size_t count, CSharedBytes& 
 
 bool CSharedBytes::Equals(const void* data, std::size_t count) const
 {
-    return count == m_size && (count == 0 || (data != nullptr && std::memcmp(m_bytes.get(), data, count) == 0));
+    return count == m_size &&
+           (count == 0 || data == m_bytes.get() || (data != nullptr && std::memcmp(m_bytes.get(), data, count) == 0));
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string>
 #include <utility>
 
 // Bytes that never change once they are made, shared by every copy and kept alive for as long as any copy
@@ -30,6 +31,9 @@ public:
 
     // Bytes of their own with a copy of the given ones; false, and the bytes empty, when the heap refuses.
     bool CopyFrom(const void* data, std::size_t count);
+    // Bytes of their own that are the characters of the text, taken over without a copy; false, and the
+    // bytes empty, when the heap refuses.
+    bool TakeOver(std::string&& text);
     // The count bytes from the offset, sharing these; false, and the part untouched, when they do not lie
     // within these bytes.
     bool GetPart(std::size_t offset, std::size_t count, CSharedBytes& part) const;
@@ -39,8 +43,10 @@ public:
     std::size_t GetSize() const { return m_size; }
     // Whether they are the given bytes.
     bool Equals(const void* data, std::size_t count) const;
-    // A reader over them, from the first; valid for as long as they are held.
-    operator CByteReader() const { return CByteReader(m_bytes.get(), m_size); }
+    // A reader over them, from the first; valid for as long as they are held. Not of a temporary, whose
+    // bytes may go at the end of the statement.
+    operator CByteReader() const& { return CByteReader(m_bytes.get(), m_size); }
+    operator CByteReader() const&& = delete;
 
 private:
     // A stream hands its memory over (CMemStream::ShareBytes).

@@ -7,7 +7,7 @@
 #include "core/listview/PositionClipboard.h"
 #include "core/position/PositionCodes.h"
 #include "core/position/PositionData.h"
-#include "core/stream/MemStream.h"
+#include "core/stream/SharedBytes.h"
 #include "fuzz/support/FuzzApplication.h"
 #include "fuzz/support/FuzzInput.h"
 
@@ -71,10 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<int> all = AllPositions(document);
     if (!all.empty()) {
         commands.OnEditCopy(all);
-        CMemStream copied;
-        copied.LoadFromBytes(clipboard.Payload->data(), clipboard.Payload->size());
-        std::vector<CDataBlock> blocks;
-        Require(ReadClipboardPositions(copied, blocks) && blocks.size() == all.size(),
+        CSharedBytes copied;
+        std::vector<CSharedBytes> positions;
+        Require(copied.CopyFrom(clipboard.Payload->data(), clipboard.Payload->size()) &&
+                    ReadClipboardPositions(copied, positions) && positions.size() == all.size(),
                 "copied positions read back whole");
         const std::string cut = StoredBytes(document, all.back());
         commands.OnEditCut({all.back()});

@@ -18,6 +18,7 @@
 #include "plugins/combination/data/KombinationData.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -30,7 +31,7 @@ void RequireReadableCombinations(const std::string& file, const std::filesystem:
     stream.LoadFromBytes(file.data(), file.size());
     CProjectData project;
     const auto convert = [&tables](CMemStream& old, CProjectData& read) { return ReadLegacyProject(old, read, tables); };
-    if (!ReadProjectFile(stream, project, convert))
+    if (!ReadProjectFile(std::move(stream), project, convert))
         return;
     for (const PositionEntry& entry : project.GetPositions()) {
         PositionHeader header;

@@ -5,8 +5,8 @@
 #include "core/host/FunctionRegistry.h"
 #include "core/position/PositionCodes.h"
 #include "core/position/PositionData.h"
-#include "core/stream/DataBlock.h"
 #include "core/stream/MemStream.h"
+#include "core/stream/SharedBytes.h"
 #include "fuzz/support/FuzzApplication.h"
 
 #include <cstddef>
@@ -26,7 +26,7 @@ int RebuildWithInput(ExeArg, ExeArg bytesPlace, ExeArg sizePlace, ExeArg)
 }
 
 // A position of the stand-in that asks to be rebuilt.
-CDataBlock StandInPosition()
+CSharedBytes StandInPosition()
 {
     CPositionData position;
     position.SetHeader(PlugInType::Combination, 1, PositionKind::Kombination);
@@ -34,9 +34,7 @@ CDataBlock StandInPosition()
                      1.0, 2, 1.0, 0, UnitCode::Piece, nullptr, {}, nullptr, 0, {});
     CMemStream stream;
     position.WriteBlob(stream, nullptr);
-    CDataBlock block;
-    stream.CopyToBlock(block);
-    return block;
+    return stream.ShareBytes();
 }
 
 int CallHost(int function, ExeArg a1, ExeArg a2, ExeArg a3, ExeArg a4)
@@ -53,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ExeRegistry().RegisterExeFunction(PlugInType::Combination, 1, PlugInFunction::RefreshPosition,
                                           RebuildWithInput) == 0;
     (void)registered;
-    static const CDataBlock standIn = StandInPosition();
+    static const CSharedBytes standIn = StandInPosition();
     replyBytes = data;
     replySize = static_cast<int>(size);
 

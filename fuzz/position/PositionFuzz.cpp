@@ -4,13 +4,14 @@
 // list.
 
 #include "core/position/PositionData.h"
-#include "core/stream/DataBlock.h"
+#include "core/stream/SharedBytes.h"
 #include "fuzz/support/FuzzApplication.h"
 #include "fuzz/support/FuzzInput.h"
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -68,9 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     FuzzApplication& application = FuzzApplication::Instance();
     CPlavoraExeDoc& document = application.NewDocument();
-    CDataBlock block;
-    block.SetData(data, size);
-    document.ProjectData().AppendPosition(block);
+    CSharedBytes bytes;
+    bytes.CopyFrom(data, size);
+    document.ProjectData().AppendPosition(std::move(bytes));
     document.ProjectData().Renumber(1, application.Registry());
     document.RefreshAllViews();
     application.PrintData(document);

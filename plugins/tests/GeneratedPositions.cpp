@@ -57,8 +57,8 @@ bool GeneratedPositions::Append(const CMemStream& blob)
     std::string number;
     if (!NumberPosition(m_counter, common, number))
         number.clear();
-    CDataBlock bytes;
-    if (!bytes.SetData(blob.GetBuffer(), blob.GetLength()))
+    CSharedBytes bytes;
+    if (!bytes.CopyFrom(blob.GetBuffer(), blob.GetLength()))
         return false;
     m_blobs.push_back(std::move(bytes));
     m_numbers.push_back(std::move(number));
@@ -70,7 +70,7 @@ int GeneratedPositions::AnswerPosition(std::uint32_t index, ExeArg* data, int* s
     if (index >= m_blobs.size() || data == nullptr || size == nullptr)
         return kNotThere;
     *data = ToExeArg(m_blobs[index].GetData());
-    *size = m_blobs[index].GetSize();
+    *size = static_cast<int>(m_blobs[index].GetSize());
     return ExeResult::Done;
 }
 

@@ -3,6 +3,7 @@
 #include "core/host/PlugInInterface.h"
 #include "core/numbering/OutlineCounter.h"
 #include "core/stream/DataBlock.h"
+#include "core/stream/SharedBytes.h"
 
 #include <string>
 #include <vector>
@@ -29,14 +30,14 @@ public:
     bool Append(const CMemStream& blob);
     int Count() const { return static_cast<int>(m_blobs.size()); }
     // The blobs in list order; the object is done with them afterwards.
-    std::vector<CDataBlock> TakeBlobs() { return std::move(m_blobs); }
+    std::vector<CSharedBytes> TakeBlobs() { return std::move(m_blobs); }
 
     int AnswerPosition(std::uint32_t index, ExeArg* data, int* size) const;
     int AnswerNumber(std::uint32_t index, ExeArg* data, int* size);
 
 private:
     COutlineCounter m_counter;
-    std::vector<CDataBlock> m_blobs;
+    std::vector<CSharedBytes> m_blobs;
     std::vector<std::string> m_numbers; // empty for a position without a number
     CDataBlock m_numberReply;
 };

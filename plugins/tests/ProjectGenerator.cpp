@@ -162,7 +162,7 @@ std::string GenerateProjectFile(int positions, ProjectMix mix, const std::filesy
         if (!BuildPosition(i, room, builders, counts, blob) || !written.Append(blob))
             return {};
     }
-    for (CDataBlock& bytes : written.TakeBlobs())
+    for (CSharedBytes& bytes : written.TakeBlobs())
         project.AppendPosition(std::move(bytes));
 
     CMemStream file;

@@ -11,6 +11,7 @@
 #include "core/projectfile/ProjectFile.h"
 #include "core/settings/tests/TempFolder.h"
 #include "core/stream/MemStream.h"
+#include "core/stream/tests/SharedCopy.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 
@@ -32,7 +33,7 @@ CProjectData ReadProject(const std::string& file)
     CMemStream stream;
     stream.LoadFromBytes(file.data(), file.size());
     CProjectData project;
-    EXPECT_EQ(ReadProjectFile(stream, project, {}), 1);
+    EXPECT_EQ(ReadProjectFile(std::move(stream), project, {}), 1);
     return project;
 }
 
@@ -76,9 +77,7 @@ std::string WithoutTexts(const std::string& file)
                        &c.UnitText, {}, nullptr, c.ManualNrFlag, c.ManualNr);
         CMemStream blob;
         record.WriteBlob(blob, &read.PrivateData);
-        CDataBlock bytes;
-        blob.CopyToBlock(bytes);
-        stale.AppendPosition(std::move(bytes));
+        stale.AppendPosition(SharedCopy(blob));
     }
     return FileOf(stale);
 }

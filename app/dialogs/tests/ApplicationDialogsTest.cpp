@@ -8,6 +8,7 @@
 #include "core/position/PositionCodes.h"
 #include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
+#include "core/stream/tests/SharedCopy.h"
 #include "platform/IniFile.h"
 #include "platform/Messages.h"
 #include "widgets/color/ColorComboBox.h"
@@ -34,7 +35,7 @@ struct DialogsWithoutStartScreen : StandardDialogs {
 
 // A position of a kind no plug-in owns, so that renumbering gives it a number and leaves its bytes alone,
 // with one single part.
-CDataBlock NumberedPosition(const std::string& text)
+CSharedBytes NumberedPosition(const std::string& text)
 {
     UnitData part;
     part.Amount = 2;
@@ -52,9 +53,7 @@ CDataBlock NumberedPosition(const std::string& text)
                      &parts, 0, "");
     CMemStream blob;
     position.WriteBlob(blob, nullptr);
-    CDataBlock block;
-    block.SetData(blob.GetBuffer(), blob.GetLength());
-    return block;
+    return SharedCopy(blob);
 }
 
 std::string Number(const CPlavoraExeDoc& document, std::size_t index)

@@ -9,6 +9,7 @@
 #include "core/document/PlavoraExeDoc.h"
 #include "core/printdata/tests/TestPositions.h"
 #include "core/project/ProjectData.h"
+#include "core/stream/tests/SharedCopy.h"
 #include "platform/Messages.h"
 #include "plugins/tests/GeneratedProjectFiles.h"
 
@@ -181,11 +182,9 @@ void RebuildList(benchmark::State& state)
     if (state.range(2))
         QTest::keyClick(&program.List(), Qt::Key_A, Qt::ControlModifier);
     const CSharedBytes& second = document.ProjectData().GetPositions()[1].Data;
-    CDataBlock position;
-    position.SetData(second.GetData(), second.GetSize());
     for (auto _ : state) {
         if (state.range(1))
-            document.ProjectData().AppendPosition(position);
+            document.ProjectData().AppendPosition(SharedCopy(second));
         Measured([&] { document.RefreshAllViews(); });
     }
     program.Close();

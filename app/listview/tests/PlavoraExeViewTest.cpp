@@ -703,9 +703,9 @@ TEST_F(PlavoraExeViewTest, CutAndPasteByKeysKeepAPositionWhoseBytesDoNotRead)
     // Three free positions, the second 8 bytes short: a damaged file keeps such a position as it is.
     CProjectData saved;
     saved.AppendPosition(listtest::Free("Erste"));
-    const CDataBlock whole = listtest::Free("Zweite");
-    CDataBlock damaged;
-    damaged.SetData(whole.GetData(), static_cast<std::size_t>(whole.GetSize()) - 8);
+    const CSharedBytes whole = listtest::Free("Zweite");
+    CSharedBytes damaged;
+    damaged.CopyFrom(whole.GetData(), whole.GetSize() - 8);
     saved.AppendPosition(damaged);
     saved.AppendPosition(listtest::Free("Dritte"));
     const auto storedBytes = [](const CProjectData& project) {

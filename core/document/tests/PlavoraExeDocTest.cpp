@@ -2,8 +2,8 @@
 #include "core/document/tests/DocumentTestHost.h"
 #include "core/position/PositionData.h"
 #include "core/projectfile/ProjectFile.h"
-#include "core/stream/DataBlock.h"
 #include "core/stream/MemStream.h"
+#include "core/stream/tests/SharedCopy.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 
@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 constexpr int TestPlugInTyp = 3;
 constexpr int TestPlugInNr = 1;
 
-CDataBlock PositionBlob(const std::string& text, double amount = 1.0, int flags = 0x01)
+CSharedBytes PositionBlob(const std::string& text, double amount = 1.0, int flags = 0x01)
 {
     CPositionData position;
     position.SetHeader(TestPlugInTyp, TestPlugInNr, 1);
@@ -29,9 +29,7 @@ CDataBlock PositionBlob(const std::string& text, double amount = 1.0, int flags 
     position.SetData(flags, 1, 0, 1.5, 2, amount, 0, 1, nullptr, lines, nullptr, 0, "");
     CMemStream stream;
     position.WriteBlob(stream, nullptr);
-    CDataBlock block;
-    stream.CopyToBlock(block);
-    return block;
+    return SharedCopy(stream);
 }
 
 // What the test plug-in's rebuild function saw of the host while it ran.
@@ -258,8 +256,8 @@ TEST_F(PlavoraExeDocTest, VatButtonTogglesOnlyWhilePricesAreShown)
 TEST_F(PlavoraExeDocTest, PartsListWithAnUnreadablePositionReportsAnInternalError)
 {
     CPlavoraExeDoc document(host);
-    CDataBlock damaged;
-    damaged.SetData("\x02\0\0\0", 4);
+    CSharedBytes damaged;
+    damaged.CopyFrom("\x02\0\0\0", 4);
     document.ProjectData().AppendPosition(damaged);
     document.OnShowProjectParts();
     EXPECT_EQ(host.dialogs.partsShown, 0);

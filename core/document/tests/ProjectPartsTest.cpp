@@ -2,8 +2,8 @@
 #include "core/document/ProjectParts.h"
 #include "core/document/tests/DocumentTestHost.h"
 #include "core/position/PositionData.h"
-#include "core/stream/DataBlock.h"
 #include "core/stream/MemStream.h"
+#include "core/stream/tests/SharedCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ UnitData Part(const std::string& articleNr, double amount, double listPrice)
     return part;
 }
 
-CDataBlock PositionWithParts(double amount, const UnitDataArray& parts)
+CSharedBytes PositionWithParts(double amount, const UnitDataArray& parts)
 {
     CPositionData position;
     position.SetHeader(1, 1, 1);
@@ -33,9 +33,7 @@ CDataBlock PositionWithParts(double amount, const UnitDataArray& parts)
     position.SetData(0x01 | 0x80, 1, 1, 0.0, 2, amount, 0, 1, nullptr, lines, &parts, 0, "");
     CMemStream stream;
     position.WriteBlob(stream, nullptr);
-    CDataBlock block;
-    stream.CopyToBlock(block);
-    return block;
+    return SharedCopy(stream);
 }
 
 class ProjectPartsTest : public ::testing::Test {

@@ -1,10 +1,10 @@
 #include "core/listview/ClipboardCommands.h"
 #include "core/listview/ClipboardPositions.h"
-#include "core/listview/PositionClipboard.h"
 #include "core/listview/PositionListRows.h"
 #include "core/listview/tests/ListTestPlugIns.h"
 #include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
+#include "core/stream/tests/SharedCopy.h"
 #include "platform/Messages.h"
 
 #include <gtest/gtest.h>
@@ -42,22 +42,6 @@ bool Readable(const std::string& bytes)
     return CPositionData::ReadPositionBlob(blob, &header, &common, nullptr, nullptr) != 0;
 }
 
-class FakeClipboard : public PositionClipboard {
-public:
-    bool Put(const std::string& payload) override
-    {
-        if (Refuses)
-            return false;
-        Content = payload;
-        return true;
-    }
-    std::optional<std::string> Get() const override { return Content; }
-    bool HasPositions() const override { return Content.has_value(); }
-
-    std::optional<std::string> Content;
-    bool Refuses = false;
-};
-
 class ClipboardCommandsTest : public ::testing::Test {
 protected:
     void Fill(const Strings& texts)
@@ -78,13 +62,12 @@ protected:
     // The first description line of each position on the clipboard.
     Strings ClipboardTexts() const
     {
-        CMemStream stream;
-        stream.LoadFromBytes(clipboard.Content->data(), clipboard.Content->size());
-        std::vector<CDataBlock> blocks;
-        EXPECT_TRUE(ReadClipboardPositions(stream, blocks));
+        const CSharedBytes payload = SharedCopy(CByteReader(clipboard.Content->data(), clipboard.Content->size()));
+        std::vector<CSharedBytes> positions;
+        EXPECT_TRUE(ReadClipboardPositions(payload, positions));
         CProjectData onClipboard;
-        for (const CDataBlock& block : blocks)
-            onClipboard.AppendPosition(block);
+        for (CSharedBytes& position : positions)
+            onClipboard.AppendPosition(std::move(position));
         return Texts(onClipboard);
     }
 
@@ -93,7 +76,7 @@ protected:
     platform::ScriptedMessages messages;
     listtest::Document document;
     listtest::TestPlugIns testPlugIns{document};
-    FakeClipboard clipboard;
+    listtest::MemoryClipboard clipboard;
     CPositionClipboardCommands commands{document, testPlugIns.Registry(), clipboard};
 };
 
@@ -169,6 +152,20 @@ TEST_F(ClipboardCommandsTest, PasteBeforeTheSelectionKeepsTheCopiedOrder)
     EXPECT_EQ(document.Refreshes, 1);
 }
 
+TEST_F(ClipboardCommandsTest, PastedPositionsLieInOneCopyOfThePayload)
+{
+    Fill({"0", "1", "2"});
+    commands.OnEditCopy({0, 1, 2});
+    messages.QueueAnswer(MessageAnswer::Yes);
+    commands.OnEditPaste({});
+    ASSERT_EQ(Texts(document.Project), (Strings{"0", "1", "2", "0", "1", "2"}));
+    // Each lies after the one before it and its own size field: none was copied on its own.
+    for (std::size_t i = 4; i < 6; ++i) {
+        const CSharedBytes& before = document.Project.GetPosition(i - 1)->Data;
+        EXPECT_EQ(document.Project.GetPosition(i)->Data.GetData(), before.GetData() + before.GetSize() + 4) << i;
+    }
+}
+
 TEST_F(ClipboardCommandsTest, PasteAnswersChooseThePlace)
 {
     struct Case {
@@ -215,7 +212,9 @@ TEST_F(ClipboardCommandsTest, RefusedPayloadChangesNothing)
 {
     Fill({"0"});
     CMemStream payload;
-    WriteClipboardPositions(payload, {listtest::Free("neu"), listtest::Free("kaputt")});
+    const CSharedBytes first = listtest::Free("neu");
+    const CSharedBytes second = listtest::Free("kaputt");
+    WriteClipboardPositions(payload, {first, second});
     std::string bytes(reinterpret_cast<const char*>(payload.GetBuffer()), payload.GetLength());
     bytes.resize(bytes.size() - 1); // the second position ends short
 
@@ -258,9 +257,7 @@ TEST_F(ClipboardCommandsTest, CutAndPastedPositionsComeBackByteForByteEvenWhenOn
     for (const Case& c : cases) {
         document.Project.RemoveAllPositions();
         for (const std::string& bytes : stored) {
-            CDataBlock block;
-            block.SetData(bytes.data(), bytes.size());
-            document.Project.AppendPosition(block);
+            document.Project.AppendPosition(SharedCopy(CByteReader(bytes.data(), bytes.size())));
         }
         Settle();
         commands.OnEditCut(c.cut);

@@ -1,6 +1,8 @@
 #include "core/listview/ClipboardPositions.h"
 #include "core/listview/tests/ListTestPlugIns.h"
+#include "core/stream/DataBlock.h"
 #include "core/stream/MemStream.h"
+#include "core/stream/tests/SharedCopy.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +18,9 @@ std::string Int32(std::int32_t value)
             static_cast<char>(u >> 24 & 0xFF)};
 }
 
-std::string Bytes(const CDataBlock& block)
+std::string Bytes(const CSharedBytes& bytes)
 {
-    return {reinterpret_cast<const char*>(block.GetData()), static_cast<std::size_t>(block.GetSize())};
+    return {reinterpret_cast<const char*>(bytes.GetData()), bytes.GetSize()};
 }
 
 std::string Bytes(const CMemStream& stream)
@@ -33,19 +35,18 @@ CDataBlock Block(const std::string& bytes)
     return block;
 }
 
-bool Read(const std::string& payload, std::vector<CDataBlock>& positions)
+bool Read(const std::string& payload, std::vector<CSharedBytes>& positions)
 {
-    CMemStream stream;
-    stream.LoadFromBytes(payload.data(), payload.size());
-    stream.SeekToEnd(); // the reader starts from the beginning wherever the stream stands
-    return ReadClipboardPositions(stream, positions);
+    return ReadClipboardPositions(SharedCopy(CByteReader(payload.data(), payload.size())), positions);
 }
 
 TEST(ClipboardPositionsTest, WriterLaysOutVersionCountAndSizedBlocks)
 {
     CMemStream stream;
     stream.WriteString("old content goes");
-    ASSERT_EQ(WriteClipboardPositions(stream, {Block("AB"), Block("XYZ")}), 1);
+    const CDataBlock first = Block("AB");
+    const CDataBlock second = Block("XYZ");
+    ASSERT_EQ(WriteClipboardPositions(stream, {first, second}), 1);
     const std::string expected("\x01\x00\x00\x00"
                                "\x02\x00\x00\x00"
                                "\x02\x00\x00\x00"
@@ -59,17 +60,19 @@ TEST(ClipboardPositionsTest, WriterLaysOutVersionCountAndSizedBlocks)
     EXPECT_EQ(Bytes(stream), std::string("\x01\x00\x00\x00\x00\x00\x00\x00", 8));
 }
 
-TEST(ClipboardPositionsTest, ReaderTakesThePositionsInTheirOrder)
+TEST(ClipboardPositionsTest, ReaderTakesThePositionsInTheirOrderAsPartsOfThePayload)
 {
     const std::string first = Bytes(listtest::Free("erste"));
     const std::string second = Bytes(listtest::Title("zweite"));
     const std::string payload = Int32(1) + Int32(2) + Int32(static_cast<int>(first.size())) + first +
                                 Int32(static_cast<int>(second.size())) + second;
-    std::vector<CDataBlock> positions;
+    std::vector<CSharedBytes> positions;
     ASSERT_TRUE(Read(payload, positions));
     ASSERT_EQ(positions.size(), 2u);
     EXPECT_EQ(Bytes(positions[0]), first);
     EXPECT_EQ(Bytes(positions[1]), second);
+    // The second lies after the first and its size in the payload's bytes, which outlived the reader's caller.
+    EXPECT_EQ(positions[1].GetData(), positions[0].GetData() + first.size() + 4);
 
     // Bytes after the last position are left alone; no positions at all is a payload too.
     ASSERT_TRUE(Read(payload + "rest", positions));
@@ -98,7 +101,7 @@ TEST(ClipboardPositionsTest, DamagedPayloadIsRefusedWhole)
         {"size past the bytes", Int32(1) + Int32(2) + good + Int32(size + 1) + blob},
     };
     for (const Case& c : cases) {
-        std::vector<CDataBlock> positions(1);
+        std::vector<CSharedBytes> positions(1);
         EXPECT_FALSE(Read(c.payload, positions)) << c.what;
         EXPECT_TRUE(positions.empty()) << c.what;
     }
@@ -113,7 +116,7 @@ TEST(ClipboardPositionsTest, PositionsAreTakenAsStoredWhetherTheyReadOrNot)
         const std::string payload = Int32(1) + Int32(3) + Int32(static_cast<int>(blob.size())) + blob +
                                     Int32(static_cast<int>(stored.size())) + stored +
                                     Int32(static_cast<int>(blob.size())) + blob;
-        std::vector<CDataBlock> positions;
+        std::vector<CSharedBytes> positions;
         ASSERT_TRUE(Read(payload, positions)) << stored.size();
         ASSERT_EQ(positions.size(), 3u);
         EXPECT_EQ(Bytes(positions[0]), blob);

@@ -4,6 +4,7 @@
 #include "core/prices/DiscountSettings.h"
 #include "core/project/ProjectData.h"
 #include "core/stream/MemStream.h"
+#include "core/stream/tests/SharedCopy.h"
 #include "platform/Messages.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ namespace {
 using listtest::Blob;
 using listtest::BlobFields;
 
-CDataBlock Lines(const std::vector<std::string>& lines, int status = 1)
+CSharedBytes Lines(const std::vector<std::string>& lines, int status = 1)
 {
     BlobFields fields;
     fields.Lines = lines;
@@ -77,9 +78,7 @@ TEST_F(ListLinesTest, FurtherDescriptionLinesTakeRowsOfTheirOwn)
                    nullptr, 0, "");
     CMemStream stream;
     record.WriteBlob(stream, nullptr);
-    CDataBlock blob;
-    stream.CopyToBlock(blob);
-    project.AppendPosition(blob);
+    project.AppendPosition(SharedCopy(stream));
 
     const ListContent content = Build();
     ASSERT_EQ(content.Lines.size(), 2u);
@@ -156,9 +155,9 @@ TEST_F(ListLinesTest, PositionWithoutDescriptionKeepsOneRow)
 TEST_F(ListLinesTest, UnreadablePositionIsReportedAndStillListed)
 {
     project.AppendPosition(listtest::Free("vorher"));
-    CDataBlock damaged;
+    CSharedBytes damaged;
     const unsigned char bytes[] = {1, 0, 0, 0, 3, 0, 0, 0};
-    damaged.SetData(bytes, sizeof bytes);
+    damaged.CopyFrom(bytes, sizeof bytes);
     project.AppendPosition(damaged);
     project.AppendPosition(listtest::Free("nachher"));
 

@@ -3,12 +3,13 @@
 #include "core/position/PositionCodes.h"
 #include "core/position/PositionData.h"
 #include "core/stream/MemStream.h"
+#include "core/stream/tests/SharedCopy.h"
 
 namespace listtest {
 namespace {
 
 TestPlugIns* g_plugIns = nullptr;
-CDataBlock g_replyBlob; // the bytes of the last rebuild, valid until the next one
+CSharedBytes g_replyBlob; // the bytes of the last rebuild, valid until the next one
 
 constexpr int TitleSumFlags = 0x62E;
 
@@ -44,13 +45,13 @@ void Record(int typ, int function, ExeArg a1, ExeArg a2, std::optional<std::stri
 }
 
 // Hands a new position to the host as a plug-in does: mode 1 appends, mode 2 inserts before the index.
-int AddThroughHost(ExeArg mode, ExeArg index, const CDataBlock& blob)
+int AddThroughHost(ExeArg mode, ExeArg index, const CSharedBytes& blob)
 {
     if (g_plugIns->NewResult >= 0)
         return g_plugIns->NewResult;
     const int hostMode = ExeArgInt(mode) == 2 ? 1 : 0;
     return HostExeInterface().CallExeFunction(0, 0, HostFunction::AddPosition, hostMode, index,
-                                              ToExeArg(blob.GetData()), blob.GetSize());
+                                              ToExeArg(blob.GetData()), static_cast<int>(blob.GetSize()));
 }
 
 int NewFree(ExeArg mode, ExeArg index, ExeArg preset, ExeArg)
@@ -88,9 +89,10 @@ int Edit(ExeArg index, ExeArg bytes, ExeArg size, ExeArg)
     fields.Kind = header.PlugInPositionID;
     fields.Flags = common.Flags;
     fields.Lines = {(common.Lines.empty() ? std::string() : common.Lines[0].Text) + " bearbeitet"};
-    const CDataBlock edited = Blob(fields);
-    const int replaced = HostExeInterface().CallExeFunction(0, 0, HostFunction::ReplacePosition, index,
-                                                            ToExeArg(edited.GetData()), edited.GetSize(), 0);
+    const CSharedBytes edited = Blob(fields);
+    const int replaced =
+        HostExeInterface().CallExeFunction(0, 0, HostFunction::ReplacePosition, index, ToExeArg(edited.GetData()),
+                                           static_cast<int>(edited.GetSize()), 0);
     // The bytes handed over stay as they were until the call returns, also after the position was replaced.
     if (!Read(ExeArgPointer<const void>(bytes), ExeArgInt(size), header, common))
         return 1;
@@ -131,7 +133,7 @@ int RefreshTitle(ExeArg index, ExeArg bytesPlace, ExeArg sizePlace, ExeArg)
     fields.Lines = {"Summe ab " + std::to_string(title)};
     g_replyBlob = Blob(fields);
     *ExeArgPointer<ExeArg>(bytesPlace) = ToExeArg(g_replyBlob.GetData());
-    *ExeArgPointer<int>(sizePlace) = g_replyBlob.GetSize();
+    *ExeArgPointer<int>(sizePlace) = static_cast<int>(g_replyBlob.GetSize());
     return 0;
 }
 
@@ -144,7 +146,7 @@ int Bulk(ExeArg a1, ExeArg a2, ExeArg, ExeArg)
 
 } // namespace
 
-CDataBlock Blob(const BlobFields& fields)
+CSharedBytes Blob(const BlobFields& fields)
 {
     CPositionData record;
     record.SetHeader(fields.PlugInTyp, 1, fields.Kind);
@@ -155,12 +157,10 @@ CDataBlock Blob(const BlobFields& fields)
                    nullptr, lines, nullptr, fields.ManualNr ? 1 : 0, fields.ManualNr.value_or(""));
     CMemStream stream;
     record.WriteBlob(stream, nullptr);
-    CDataBlock block;
-    stream.CopyToBlock(block);
-    return block;
+    return SharedCopy(stream);
 }
 
-CDataBlock Free(const std::string& text, double price)
+CSharedBytes Free(const std::string& text, double price)
 {
     BlobFields fields;
     fields.Lines = {text};
@@ -168,7 +168,7 @@ CDataBlock Free(const std::string& text, double price)
     return Blob(fields);
 }
 
-CDataBlock Title(const std::string& text)
+CSharedBytes Title(const std::string& text)
 {
     BlobFields fields;
     fields.PlugInTyp = PlugInType::Title;
@@ -179,7 +179,7 @@ CDataBlock Title(const std::string& text)
     return Blob(fields);
 }
 
-CDataBlock TitleSum()
+CSharedBytes TitleSum()
 {
     BlobFields fields;
     fields.PlugInTyp = PlugInType::Title;

@@ -5,9 +5,10 @@
 #include "core/hostfunctions/HostDocument.h"
 #include "core/hostfunctions/HostFunctions.h"
 #include "core/hostfunctions/tests/FakeHost.h"
+#include "core/listview/PositionClipboard.h"
 #include "core/prices/DiscountSettings.h"
 #include "core/project/ProjectData.h"
-#include "core/stream/DataBlock.h"
+#include "core/stream/SharedBytes.h"
 #include "platform/Messages.h"
 
 #include <optional>
@@ -30,12 +31,12 @@ struct BlobFields {
     int RangeStart = 0;
     int RangeEnd = 0;
 };
-CDataBlock Blob(const BlobFields& fields);
+CSharedBytes Blob(const BlobFields& fields);
 // A free position (type 3) with one description line.
-CDataBlock Free(const std::string& text, double price = 1.0);
-CDataBlock Title(const std::string& text);
+CSharedBytes Free(const std::string& text, double price = 1.0);
+CSharedBytes Title(const std::string& text);
 // A title sum as the title plug-in writes it before it found its title.
-CDataBlock TitleSum();
+CSharedBytes TitleSum();
 
 // The first description line of a stored position; empty when it cannot be read.
 std::string TextOf(const CProjectData& project, std::size_t index);
@@ -43,6 +44,23 @@ std::vector<std::string> Texts(const CProjectData& project);
 
 // Whether an internal error of the list view was reported among the messages.
 bool ReportedViewError(const platform::ScriptedMessages& messages);
+
+// A clipboard that keeps its payload in memory, or refuses it.
+class MemoryClipboard : public PositionClipboard {
+public:
+    bool Put(const std::string& payload) override
+    {
+        if (Refuses)
+            return false;
+        Content = payload;
+        return true;
+    }
+    std::optional<std::string> Get() const override { return Content; }
+    bool HasPositions() const override { return Content.has_value(); }
+
+    std::optional<std::string> Content;
+    bool Refuses = false;
+};
 
 using Document = FakeDocument;
 using Application = FakeApplication;

@@ -238,9 +238,9 @@ TEST_F(PositionListRowsTest, PositionChangedOrRemovedAfterThePassKeepsItsRows)
 TEST_F(PositionListRowsTest, UnreadablePositionsAreReportedByThePrintDataThenByTheList)
 {
     Add(FreePosition(1.0, 1.0));
-    CDataBlock damaged;
+    CSharedBytes damaged;
     const unsigned char bytes[] = {1, 0, 0, 0, 3, 0, 0, 0};
-    damaged.SetData(bytes, sizeof bytes);
+    damaged.CopyFrom(bytes, sizeof bytes);
     project.AppendPosition(damaged);
     project.AppendPosition(damaged);
 

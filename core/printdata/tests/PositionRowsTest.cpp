@@ -446,9 +446,9 @@ TEST_F(PositionRows, EmptyProject)
 TEST_F(PositionRows, UnreadablePositionIsReportedAndFailsTheBuild)
 {
     Add(FreePosition(1.0, 1.0));
-    CDataBlock damaged;
+    CSharedBytes damaged;
     const unsigned char bytes[] = {2, 0, 0, 0};
-    damaged.SetData(bytes, sizeof bytes);
+    damaged.CopyFrom(bytes, sizeof bytes);
     project.AppendPosition(damaged);
     Add(FreePosition(2.0, 1.0));
 

@@ -220,9 +220,9 @@ TEST_F(SinglePartRows, UnreadablePositionStopsTheBuild)
 {
     Add(Catalogue(PositionKind::CatalogPart, 1.0, {Part("Hersteller", "K1", "RG1", 10.0, 1.0)}));
     Add(Title("T"));
-    CDataBlock damaged;
+    CSharedBytes damaged;
     const unsigned char bytes[] = {1, 0, 0, 0, 1, 0, 0, 0};
-    damaged.SetData(bytes, sizeof bytes);
+    damaged.CopyFrom(bytes, sizeof bytes);
     project.AppendPosition(damaged);
 
     EXPECT_EQ(builder.CreatePrintDataUnits(rows, 1, total, false, false, nullptr, nullptr, false), 0);

@@ -2,8 +2,9 @@
 
 #include "core/position/PositionCodes.h"
 #include "core/position/PositionData.h"
-#include "core/stream/DataBlock.h"
 #include "core/stream/MemStream.h"
+#include "core/stream/SharedBytes.h"
+#include "core/stream/tests/SharedCopy.h"
 
 #include <string>
 
@@ -28,7 +29,7 @@ struct Position {
     std::string ManualNr;
 };
 
-inline CDataBlock Blob(const Position& p)
+inline CSharedBytes Blob(const Position& p)
 {
     CPositionData data;
     data.SetHeader(p.PlugInTyp, 1, p.PlugInPositionID);
@@ -36,9 +37,7 @@ inline CDataBlock Blob(const Position& p)
                  &p.UnitText, p.Lines, &p.Units, p.ManualNrFlag, p.ManualNr);
     CMemStream stream;
     data.WriteBlob(stream, nullptr);
-    CDataBlock block;
-    stream.CopyToBlock(block);
-    return block;
+    return SharedCopy(stream);
 }
 
 inline UnitData Part(const std::string& producer, const std::string& articleNr, const std::string& group,

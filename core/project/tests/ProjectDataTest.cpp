@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 namespace {
 
 using testplugins::PricedBlob;
@@ -49,15 +47,14 @@ TEST(ProjectData, StartsEmptyWithSellingLevelOne)
         EXPECT_TRUE(text->empty());
 }
 
-TEST_F(ProjectDataList, AppendCopiesTheBytesIntoAFreshEntry)
+TEST_F(ProjectDataList, AppendSharesTheBytesInAFreshEntry)
 {
-    CDataBlock bytes = PricedBlob("D");
+    const CSharedBytes bytes = PricedBlob("D");
     ASSERT_EQ(1, project.AppendPosition(bytes));
-    std::memset(bytes.GetData(), 0, static_cast<std::size_t>(bytes.GetSize()));
 
     EXPECT_EQ("ABCD", Texts());
     const PositionEntry& entry = *project.GetPosition(3);
-    EXPECT_NE(bytes.GetData(), entry.Data.GetData());
+    EXPECT_EQ(bytes.GetData(), entry.Data.GetData());
     EXPECT_TRUE(entry.NumberText.empty());
     EXPECT_EQ(0, entry.Changed);
     EXPECT_EQ(0, entry.Selected);
@@ -77,7 +74,7 @@ TEST_F(ProjectDataList, InsertPutsAChangedEntryBeforeTheIndex)
 TEST_F(ProjectDataList, ReplaceKeepsNumberAndSelectionButClearsTheCache)
 {
     const CFunctionRegistry noPlugIns;
-    CDataBlock typed = PricedBlob("B", "17");
+    const CSharedBytes typed = PricedBlob("B", "17");
     ASSERT_EQ(1, project.ReplacePositionAt(1, typed));
     ASSERT_EQ(1, project.Renumber(0, noPlugIns));
     ASSERT_EQ(1, project.GetPosition(1)->CachedManualNrFlag);

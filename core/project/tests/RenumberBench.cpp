@@ -1,6 +1,7 @@
 #include "core/project/ProjectData.h"
 
 #include "core/project/tests/TestPlugIns.h"
+#include "core/stream/tests/SharedCopy.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,16 +15,17 @@ constexpr int SectionSize = 21;
 void FillProject(CProjectData& project, std::int64_t count)
 {
     project.NumberingScheme.Rules[0] = LevelFormat{"#", 1, 1, "."};
-    const CDataBlock title = TitleBlob("Titel");
-    const CDataBlock priced = PricedBlob("Position");
-    const CDataBlock textLine = TextLineBlob("Hinweis");
-    const CDataBlock titleSum = TitleSumBlob();
+    const CSharedBytes title = TitleBlob("Titel");
+    const CSharedBytes priced = PricedBlob("Position");
+    const CSharedBytes textLine = TextLineBlob("Hinweis");
+    const CSharedBytes titleSum = TitleSumBlob();
+    // Each position gets bytes of its own that lie apart, as in a project built position by position.
     for (std::int64_t i = 0; i < count; ++i) {
         const std::int64_t place = i % SectionSize;
-        project.AppendPosition(place == 0                 ? title
-                               : place == SectionSize - 2 ? textLine
-                               : place == SectionSize - 1 ? titleSum
-                                                          : priced);
+        project.AppendPosition(SharedCopy(place == 0                 ? title
+                                          : place == SectionSize - 2 ? textLine
+                                          : place == SectionSize - 1 ? titleSum
+                                                                     : priced));
     }
 }
 

@@ -4,11 +4,14 @@
 #include "core/position/PositionCodes.h"
 #include "core/position/PositionData.h"
 #include "core/project/tests/TestPlugIns.h"
+#include "core/stream/DataBlock.h"
+#include "core/stream/tests/SharedCopy.h"
 #include "platform/Messages.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -18,7 +21,7 @@ class Renumbering : public testing::Test {
 protected:
     Renumbering() { project.NumberingScheme.Rules[0] = LevelFormat{"#", 1, 1, "."}; }
 
-    void Add(const CDataBlock& bytes) { ASSERT_EQ(1, project.AppendPosition(bytes)); }
+    void Add(CSharedBytes bytes) { ASSERT_EQ(1, project.AppendPosition(std::move(bytes))); }
 
     // The positions' numbers after a renumbering that must succeed.
     std::vector<std::string> Renumber(int force = 0)
@@ -215,6 +218,7 @@ TEST_F(Renumbering, ForcedRenumberingHandsEveryPositionToItsPlugIn)
     Add(PricedBlob("F", nullptr, FailingType));
     Add(TextLineBlob("Hinweis"));
     Renumber();
+    const CSharedBytes titleBytes = project.GetPosition(1)->Data;
     const CSharedBytes failingBytes = project.GetPosition(6)->Data;
     const CSharedBytes textLineBytes = project.GetPosition(7)->Data;
     host.ClearCalls();
@@ -222,6 +226,7 @@ TEST_F(Renumbering, ForcedRenumberingHandsEveryPositionToItsPlugIn)
     Renumber(1);
     // Function 4 of the text lines is not registered; the failing plug-in answers 1.
     EXPECT_EQ((std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6}), RebuiltIndexes());
+    EXPECT_EQ(titleBytes.GetData(), project.GetPosition(1)->Data.GetData()) << "the title came back as it was";
     for (std::size_t index : {6, 7}) {
         const CSharedBytes& before = index == 6 ? failingBytes : textLineBytes;
         const CSharedBytes& after = project.GetPosition(index)->Data;
@@ -251,9 +256,11 @@ TEST_F(Renumbering, ADamagedBlobStopsTheWalkWithAReport)
 {
     AddExample();
     Renumber();
-    CDataBlock damaged = PricedBlob("X");
+    const CSharedBytes priced = PricedBlob("X");
+    CDataBlock damaged;
+    damaged.SetData(priced.GetData(), priced.GetSize());
     damaged.GetData()[0] = 2; // blob version 2
-    ASSERT_EQ(1, project.InsertPositionAt(1, damaged));
+    ASSERT_EQ(1, project.InsertPositionAt(1, SharedCopy(damaged)));
     ASSERT_EQ(1, project.RemovePositionAt(6));
     host.ClearCalls();
 
@@ -292,7 +299,7 @@ TEST_F(Renumbering, TitlesWithExplicitLevelsAndTypedNumbers)
 }
 
 // A priced position written before typed-in numbers existed: its common part ends after the lines.
-CDataBlock BlobWithoutTypedNumberTail()
+CSharedBytes BlobWithoutTypedNumberTail()
 {
     std::string bytes;
     const auto int32 = [&bytes](std::uint32_t value) {
@@ -319,9 +326,7 @@ CDataBlock BlobWithoutTypedNumberTail()
     int32(0);                     // AmountDecimals
     int32(1);                     // UnitType "Stk."
     int32(0);                     // LineCount
-    CDataBlock block;
-    block.SetData(bytes.data(), bytes.size());
-    return block;
+    return SharedCopy(CByteReader(bytes.data(), bytes.size()));
 }
 
 TEST_F(Renumbering, AnOlderBlobAfterATypedNumberCachesNoTypedNumber)
@@ -391,7 +396,7 @@ TEST_F(Renumbering, APlugInThatShrinksTheListDuringTheWalkLeavesItSound)
 int g_restlessRebuilds = 0;
 int RestlessRefresh(ExeArg, ExeArg a2, ExeArg a3, ExeArg)
 {
-    static CDataBlock rebuilt;
+    static CSharedBytes rebuilt;
     ++g_restlessRebuilds;
     CByteReader stored(ExeArgPointer<const void>(*ExeArgPointer<ExeArg>(a2)),
                        static_cast<std::size_t>(*ExeArgPointer<int>(a3)));
@@ -400,7 +405,7 @@ int RestlessRefresh(ExeArg, ExeArg a2, ExeArg a3, ExeArg)
         return 1;
     rebuilt = PricedBlob("A", common.ManualNrFlag ? nullptr : "A-9", 7);
     *ExeArgPointer<ExeArg>(a2) = ToExeArg(rebuilt.GetData());
-    *ExeArgPointer<int>(a3) = rebuilt.GetSize();
+    *ExeArgPointer<int>(a3) = static_cast<int>(rebuilt.GetSize());
     return 0;
 }
 

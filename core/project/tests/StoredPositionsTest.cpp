@@ -34,10 +34,10 @@ std::unique_ptr<CProjectData> ProjectFromFileBytes()
     file.Write("hdr", 3);
     std::vector<std::pair<std::size_t, std::size_t>> parts;
     for (const char* text : {"A", "B", "C"}) {
-        const CDataBlock blob = PricedBlob(text);
-        file.WriteInt(blob.GetSize());
-        parts.emplace_back(file.GetPosition(), static_cast<std::size_t>(blob.GetSize()));
-        file.Write(blob.GetData(), static_cast<std::size_t>(blob.GetSize()));
+        const CSharedBytes blob = PricedBlob(text);
+        file.WriteInt(static_cast<int>(blob.GetSize()));
+        parts.emplace_back(file.GetPosition(), blob.GetSize());
+        file.Write(blob.GetData(), blob.GetSize());
     }
     const CSharedBytes bytes = file.ShareBytes();
     auto project = std::make_unique<CProjectData>();

@@ -2,7 +2,9 @@
 
 #include "core/position/PositionCodes.h"
 #include "core/position/PositionData.h"
+#include "core/stream/DataBlock.h"
 #include "core/stream/MemStream.h"
+#include "core/stream/tests/SharedCopy.h"
 
 namespace testplugins {
 namespace {
@@ -10,7 +12,7 @@ namespace {
 CProjectData* g_project = nullptr;
 std::vector<RefreshCall> g_calls;
 
-CDataBlock WriteBlob(int plugInTyp, int kind, int flags, int rangeStart, int rangeEnd, int unitType,
+CSharedBytes WriteBlob(int plugInTyp, int kind, int flags, int rangeStart, int rangeEnd, int unitType,
                      const std::string& text, const char* manualNr)
 {
     CPositionData record;
@@ -20,9 +22,7 @@ CDataBlock WriteBlob(int plugInTyp, int kind, int flags, int rangeStart, int ran
                    manualNr ? 1 : 0, manualNr ? manualNr : "");
     CMemStream stream;
     record.WriteBlob(stream, nullptr);
-    CDataBlock block;
-    stream.CopyToBlock(block);
-    return block;
+    return SharedCopy(stream);
 }
 
 bool ReadBlob(const void* bytes, int size, PositionHeader& header, PositionCommon& common)
@@ -108,17 +108,17 @@ int FindMatchingTitle(std::size_t titleSumIndex)
 
 // --- the plug-ins' functions 4 ---
 
-int Answer(const CDataBlock& rebuilt, ExeArg a2, ExeArg a3)
+int Answer(const CSharedBytes& rebuilt, ExeArg a2, ExeArg a3)
 {
     *ExeArgPointer<ExeArg>(a2) = ToExeArg(rebuilt.GetData());
-    *ExeArgPointer<int>(a3) = rebuilt.GetSize();
+    *ExeArgPointer<int>(a3) = static_cast<int>(rebuilt.GetSize());
     return 0;
 }
 
 int TitleRefresh(ExeArg a1, ExeArg a2, ExeArg a3, ExeArg)
 {
     try {
-        static CDataBlock rebuilt;
+        static CSharedBytes rebuilt;
         const std::size_t index = ExeArgIndex(a1);
         g_calls.push_back({TitleType, index, NumberFromHost(index)});
         PositionHeader header;
@@ -148,7 +148,7 @@ int TitleRefresh(ExeArg a1, ExeArg a2, ExeArg a3, ExeArg)
 int PricedRefresh(ExeArg a1, ExeArg a2, ExeArg a3, ExeArg)
 {
     try {
-        static CDataBlock rebuilt;
+        static CSharedBytes rebuilt;
         const std::size_t index = ExeArgIndex(a1);
         const std::string number = NumberFromHost(index);
         g_calls.push_back({PricedType, index, number});
@@ -172,28 +172,28 @@ int FailingRefresh(ExeArg a1, ExeArg, ExeArg, ExeArg)
 
 } // namespace
 
-CDataBlock TitleBlob(const std::string& text, int level, const char* manualNr, int extraFlags)
+CSharedBytes TitleBlob(const std::string& text, int level, const char* manualNr, int extraFlags)
 {
     return WriteBlob(TitleType, PositionKind::Titel, PositionFlags::Title | extraFlags, 0, 0, level, text, manualNr);
 }
 
-CDataBlock TitleSumBlob()
+CSharedBytes TitleSumBlob()
 {
     return WriteBlob(TitleType, PositionKind::TitelSumme, TitleSumFlags, 0, 0, 0, "Titelsumme", nullptr);
 }
 
-CDataBlock UnmatchedTitleSumBlob()
+CSharedBytes UnmatchedTitleSumBlob()
 {
     return WriteBlob(TitleType, PositionKind::TitelSumme, 0x428, 0, 0, 0,
                      "Fehler: Titelsumme kann keinem Titel zugeordnet werden!", nullptr);
 }
 
-CDataBlock PricedBlob(const std::string& text, const char* manualNr, int plugInTyp, int flags)
+CSharedBytes PricedBlob(const std::string& text, const char* manualNr, int plugInTyp, int flags)
 {
     return WriteBlob(plugInTyp, PositionKind::Single, flags, 0, 0, 1, text, manualNr);
 }
 
-CDataBlock TextLineBlob(const std::string& text)
+CSharedBytes TextLineBlob(const std::string& text)
 {
     return WriteBlob(TextLineType, PositionKind::Single, PositionFlags::NoNumber, 0, 0, 0, text, nullptr);
 }

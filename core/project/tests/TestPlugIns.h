@@ -25,14 +25,14 @@ inline constexpr int TextLineType = 4;
 // Flags of a title sum as the title plug-in writes it.
 inline constexpr int TitleSumFlags = 0x62E;
 
-CDataBlock TitleBlob(const std::string& text, int level = 0, const char* manualNr = nullptr, int extraFlags = 0);
-CDataBlock TitleSumBlob();
+CSharedBytes TitleBlob(const std::string& text, int level = 0, const char* manualNr = nullptr, int extraFlags = 0);
+CSharedBytes TitleSumBlob();
 // A title sum as the title plug-in writes it when it finds no title to close: it closes no level.
-CDataBlock UnmatchedTitleSumBlob();
+CSharedBytes UnmatchedTitleSumBlob();
 // A priced position of plug-in type 3 (or the given type) that asks to be rebuilt when the numbering changes.
-CDataBlock PricedBlob(const std::string& text, const char* manualNr = nullptr, int plugInTyp = PricedType,
-                      int flags = 0x21);
-CDataBlock TextLineBlob(const std::string& text);
+CSharedBytes PricedBlob(const std::string& text, const char* manualNr = nullptr, int plugInTyp = PricedType,
+                        int flags = 0x21);
+CSharedBytes TextLineBlob(const std::string& text);
 
 struct ReadBack {
     int PlugInTyp = 0;

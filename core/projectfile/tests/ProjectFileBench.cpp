@@ -1,14 +1,15 @@
 #include "core/position/PositionData.h"
 #include "core/project/ProjectData.h"
 #include "core/projectfile/ProjectFile.h"
-#include "core/stream/DataBlock.h"
 #include "core/stream/MemStream.h"
+#include "core/stream/tests/SharedCopy.h"
 #include "platform/Messages.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 constexpr int PositionCount = 10000;
 
 // A priced position of two description lines and one part, about 200 bytes like a catalogue position.
-CDataBlock SampleBlob(int index)
+CSharedBytes SampleBlob(int index)
 {
     CPositionData position;
     position.SetHeader(1, 1, 1);
@@ -36,9 +37,7 @@ CDataBlock SampleBlob(int index)
     position.SetData(0x01 | 0x80, 1, 1, 12.34, 2, 3, 0, 1, nullptr, lines, &units, 0, "");
     CMemStream stream;
     position.WriteBlob(stream, nullptr);
-    CDataBlock block;
-    stream.CopyToBlock(block);
-    return block;
+    return SharedCopy(stream);
 }
 
 const CProjectData& LargeProject()
@@ -84,7 +83,7 @@ void BM_ReadProjectFile(benchmark::State& state)
         CMemStream stream;
         stream.LoadFromBytes(LargeFile().data(), LargeFile().size());
         CProjectData project;
-        if (ReadProjectFile(stream, project, {}) != 1)
+        if (ReadProjectFile(std::move(stream), project, {}) != 1)
             state.SkipWithError("the project file was refused");
         benchmark::DoNotOptimize(project.GetCount());
     }

@@ -1,8 +1,8 @@
 #include "core/project/ProjectData.h"
 #include "core/projectfile/ProjectFile.h"
 #include "core/projectfile/tests/ProjectFileBytes.h"
-#include "core/stream/DataBlock.h"
 #include "core/stream/MemStream.h"
+#include "core/stream/tests/SharedCopy.h"
 #include "import/legacy/LegacyProject.h"
 #include "platform/Messages.h"
 
@@ -10,10 +10,15 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// The positions take the file's bytes over, so the caller hands its stream over and cannot read it afterwards.
+static_assert(std::is_invocable_v<decltype(ReadProjectFile), CMemStream&&, CProjectData&, const LegacyProjectReader&>);
+static_assert(!std::is_invocable_v<decltype(ReadProjectFile), CMemStream&, CProjectData&, const LegacyProjectReader&>);
 
 using namespace std::string_literals;
 using platform::MessageAnswer;
@@ -28,9 +33,7 @@ const std::string ChecksumQuestion = "Fehler: Die CRC-\xDC" "berpr\xFC" "fung ha
 
 void AppendBlob(CProjectData& project, const std::string& bytes)
 {
-    CDataBlock block;
-    ASSERT_EQ(block.SetData(bytes.data(), bytes.size()), 1);
-    ASSERT_EQ(project.AppendPosition(block), 1);
+    ASSERT_EQ(project.AppendPosition(SharedCopy(CByteReader(bytes.data(), bytes.size()))), 1);
 }
 
 std::string BlobOf(const CProjectData& project, std::size_t index)
@@ -60,7 +63,7 @@ ReadOutcome Read(const std::string& bytes, CProjectData& project, std::vector<Me
     stream.LoadFromBytes(bytes.data(), bytes.size());
     ReadOutcome outcome;
     // A file of the previous version goes to the program's conversion, here without tables.
-    outcome.result = ReadProjectFile(stream, project, [](CMemStream& old, CProjectData& read) {
+    outcome.result = ReadProjectFile(std::move(stream), project, [](CMemStream& old, CProjectData& read) {
         return ReadLegacyProject(old, read, std::filesystem::path());
     });
     outcome.messages = script.Shown();

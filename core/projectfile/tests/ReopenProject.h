@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 // Writes the project as a project file and opens it again as the program does: read while the application
 // names the reopened document as the one loading: read, then renumbered (plug-ins rebuild their positions).
 template <class Application, class Document>
@@ -16,7 +18,7 @@ template <class Application, class Document>
     if (WriteProjectFile(project, file) != 1)
         return ::testing::AssertionFailure() << "the project file was not written";
     application.Loading = &reopened;
-    const bool read = ReadProjectFile(file, reopened.Project, {}) == 1;
+    const bool read = ReadProjectFile(std::move(file), reopened.Project, {}) == 1;
     const bool renumbered = read && reopened.Project.Renumber(1, ExeRegistry()) == 1;
     application.Loading = nullptr;
     if (!read)

@@ -2,6 +2,7 @@
 // fails the test.
 #include "core/stream/SharedBytes.h"
 
+#include "core/stream/DataBlock.h"
 #include "core/stream/MemStream.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,19 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace {
+
+// A reader over the bytes of a temporary would dangle after the statement: only bytes that are held convert.
+template <typename Bytes>
+constexpr bool ConvertsOnlyWhenHeld =
+    std::is_convertible_v<const Bytes&, CByteReader> && std::is_convertible_v<Bytes&, CByteReader> &&
+    !std::is_convertible_v<Bytes&&, CByteReader> && !std::is_convertible_v<const Bytes&&, CByteReader>;
+static_assert(ConvertsOnlyWhenHeld<CSharedBytes>);
+static_assert(ConvertsOnlyWhenHeld<CDataBlock>);
+static_assert(ConvertsOnlyWhenHeld<CMemStream>);
 
 std::string Text(const CSharedBytes& bytes)
 {
@@ -72,6 +83,24 @@ TEST(SharedBytes, CopiesAreTheirOwnAlsoOfTheirOwnBytes)
     EXPECT_TRUE(bytes.Equals("ose", 3));
     EXPECT_FALSE(bytes.Equals("osE", 3));
     EXPECT_FALSE(bytes.Equals("os", 2));
+}
+
+TEST(SharedBytes, ATextIsTakenOverWithItsCharactersWhereTheyLie)
+{
+    std::string text(100, 'x');
+    const auto* characters = reinterpret_cast<const unsigned char*>(text.data());
+    CSharedBytes bytes = SharedText("alt");
+    ASSERT_TRUE(bytes.TakeOver(std::move(text)));
+    EXPECT_EQ(characters, bytes.GetData());
+    EXPECT_EQ(std::string(100, 'x'), Text(bytes));
+
+    // A short text keeps its characters inside itself, and they move with it.
+    for (const std::string& small : {std::string("Dose"), std::string()}) {
+        std::string taken = small;
+        ASSERT_TRUE(bytes.TakeOver(std::move(taken)));
+        EXPECT_EQ(small, Text(bytes));
+        EXPECT_TRUE(bytes.Equals(small.data(), small.size()));
+    }
 }
 
 TEST(SharedBytes, AMovedFromHolderHasNoBytes)

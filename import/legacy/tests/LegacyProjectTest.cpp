@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -66,9 +67,10 @@ Opened Open(const std::string& bytes, const std::string& tables = Tables)
     CMemStream stream;
     stream.LoadFromBytes(bytes.data(), bytes.size());
     Opened opened;
-    opened.result = ReadProjectFile(stream, opened.project, [&tablesFile](CMemStream& old, CProjectData& read) {
+    const auto convert = [&tablesFile](CMemStream& old, CProjectData& read) {
         return ReadLegacyProject(old, read, tablesFile);
-    });
+    };
+    opened.result = ReadProjectFile(std::move(stream), opened.project, convert);
     opened.messages = script.Shown();
     return opened;
 }
@@ -325,7 +327,7 @@ TEST(LegacyProjectTest, WithoutTablesFileKindsThreeToSevenConvertAlike)
     platform::ScriptedMessages script;
     CProjectData project;
     const std::filesystem::path missing = std::filesystem::path(PLAVORA_TEST_BINARY_DIR) / "missing.txt";
-    ASSERT_EQ(ReadProjectFile(stream, project,
+    ASSERT_EQ(ReadProjectFile(std::move(stream), project,
                               [&missing](CMemStream& old, CProjectData& read) { return ReadLegacyProject(old, read, missing); }),
               1);
     ASSERT_EQ(project.GetCount(), 1u);

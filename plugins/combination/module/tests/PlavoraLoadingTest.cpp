@@ -98,9 +98,9 @@ TEST_F(PlavoraLoadingTest, StoredSinglePartsAreRebuiltByteForByteWhenAProjectIsO
     lost.ArticleNr = "OX 9999 RW";
     const std::string gone = SinglePartBlob(lost, 1);
     for (const std::string& bytes : {stored, gone}) {
-        CDataBlock block;
-        ASSERT_EQ(block.SetData(bytes.data(), bytes.size()), 1);
-        document.Project.AppendPosition(std::move(block));
+        CSharedBytes shared;
+        ASSERT_TRUE(shared.CopyFrom(bytes.data(), bytes.size()));
+        document.Project.AppendPosition(std::move(shared));
     }
     FakeDocument reopened;
     ASSERT_TRUE(SaveAndReopen(document.Project, application, reopened));

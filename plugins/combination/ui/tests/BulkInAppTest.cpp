@@ -18,6 +18,7 @@
 #include <QDialog>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -73,7 +74,7 @@ protected:
         const std::string bytes = ReadTestFile(*dialogs.saveAs);
         file.LoadFromBytes(bytes.data(), bytes.size());
         CProjectData project;
-        EXPECT_EQ(ReadProjectFile(file, project, {}), 1);
+        EXPECT_EQ(ReadProjectFile(std::move(file), project, {}), 1);
         std::vector<SavedPosition> positions;
         for (const PositionEntry& entry : project.GetPositions())
             positions.push_back(ReadSaved(std::string(reinterpret_cast<const char*>(entry.Data.GetData()),
