@@ -4,8 +4,8 @@
 #include "core/document/PlavoraExeDoc.h"
 #include "core/document/tests/HeadlessProgram.h"
 #include "core/listview/ClipboardCommands.h"
-#include "core/listview/PositionClipboard.h"
 #include "core/listview/PositionListRows.h"
+#include "core/listview/tests/ListTestPlugIns.h"
 #include "core/position/PositionData.h"
 #include "core/printdata/PrintDataBuilder.h"
 #include "core/project/ProjectData.h"
@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -43,20 +42,6 @@ std::string ProjectFileOf(const std::vector<std::string>& blobs)
     WriteProjectFile(project, stream);
     return {reinterpret_cast<const char*>(stream.GetBuffer()), stream.GetLength()};
 }
-
-class Clipboard : public PositionClipboard {
-public:
-    bool Put(const std::string& payload) override
-    {
-        m_payload = payload;
-        return true;
-    }
-    std::optional<std::string> Get() const override { return m_payload; }
-    bool HasPositions() const override { return m_payload.has_value(); }
-
-private:
-    std::optional<std::string> m_payload;
-};
 
 // A position's number and first text.
 struct Shown {
@@ -148,7 +133,7 @@ TEST_F(TitleSumNumbersTest, ATitleInsertedAboveASumWithoutTitleNumbersTheLaterTi
 
     // The user copies a title of another project and pastes it before the first sum, which now closes it.
     CPlavoraExeDoc other(program);
-    Clipboard clipboard;
+    listtest::MemoryClipboard clipboard;
     {
         folder.Write("Vorlage.spr", ProjectFileOf({TitleBlob("Raum A", 0)}));
         ASSERT_TRUE(other.OnOpenDocument(folder / "Vorlage.spr"));
