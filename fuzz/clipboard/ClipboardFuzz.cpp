@@ -4,7 +4,7 @@
 
 #include "core/listview/ClipboardCommands.h"
 #include "core/listview/ClipboardPositions.h"
-#include "core/listview/PositionClipboard.h"
+#include "core/listview/tests/MemoryClipboard.h"
 #include "core/position/PositionCodes.h"
 #include "core/position/PositionData.h"
 #include "core/stream/SharedBytes.h"
@@ -14,24 +14,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-
-class MemoryClipboard : public PositionClipboard {
-public:
-    bool Put(const std::string& payload) override
-    {
-        Payload = payload;
-        return true;
-    }
-    std::optional<std::string> Get() const override { return Payload; }
-    bool HasPositions() const override { return Payload.has_value(); }
-
-    std::optional<std::string> Payload;
-};
 
 std::vector<int> AllPositions(const CPlavoraExeDoc& document)
 {
@@ -61,8 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     FuzzApplication& application = FuzzApplication::Instance();
     CPlavoraExeDoc& document = application.NewDocument();
-    MemoryClipboard clipboard;
-    clipboard.Payload.emplace(reinterpret_cast<const char*>(data), size);
+    listtest::MemoryClipboard clipboard;
+    clipboard.Content.emplace(reinterpret_cast<const char*>(data), size);
     CPositionClipboardCommands commands(document, application.Registry(), clipboard);
 
     commands.OnEditPaste({});
@@ -73,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         commands.OnEditCopy(all);
         CSharedBytes copied;
         std::vector<CSharedBytes> positions;
-        Require(copied.CopyFrom(clipboard.Payload->data(), clipboard.Payload->size()) &&
+        Require(copied.CopyFrom(clipboard.Content->data(), clipboard.Content->size()) &&
                     ReadClipboardPositions(copied, positions) && positions.size() == all.size(),
                 "copied positions read back whole");
         const std::string cut = StoredBytes(document, all.back());

@@ -5,7 +5,7 @@
 #include "core/document/tests/HeadlessProgram.h"
 #include "core/listview/ClipboardCommands.h"
 #include "core/listview/PositionListRows.h"
-#include "core/listview/tests/ListTestPlugIns.h"
+#include "core/listview/tests/MemoryClipboard.h"
 #include "core/position/PositionData.h"
 #include "core/printdata/PrintDataBuilder.h"
 #include "core/project/ProjectData.h"

@@ -5,7 +5,7 @@
 #include "core/hostfunctions/HostDocument.h"
 #include "core/hostfunctions/HostFunctions.h"
 #include "core/hostfunctions/tests/FakeHost.h"
-#include "core/listview/PositionClipboard.h"
+#include "core/listview/tests/MemoryClipboard.h"
 #include "core/prices/DiscountSettings.h"
 #include "core/project/ProjectData.h"
 #include "core/stream/SharedBytes.h"
@@ -44,23 +44,6 @@ std::vector<std::string> Texts(const CProjectData& project);
 
 // Whether an internal error of the list view was reported among the messages.
 bool ReportedViewError(const platform::ScriptedMessages& messages);
-
-// A clipboard that keeps its payload in memory, or refuses it.
-class MemoryClipboard : public PositionClipboard {
-public:
-    bool Put(const std::string& payload) override
-    {
-        if (Refuses)
-            return false;
-        Content = payload;
-        return true;
-    }
-    std::optional<std::string> Get() const override { return Content; }
-    bool HasPositions() const override { return Content.has_value(); }
-
-    std::optional<std::string> Content;
-    bool Refuses = false;
-};
 
 using Document = FakeDocument;
 using Application = FakeApplication;
