@@ -10,6 +10,7 @@
 #include <vector>
 
 class CFunctionRegistry;
+struct PositionHeader;
 
 // The content of one project: customer and project texts, selling-price level, numbering rules and the
 // ordered list of positions, each kept as its PositionBlob bytes with its current number. Positions are
@@ -80,8 +81,10 @@ private:
     // NumberingChanged when a rebuild changed what numbering reads of its position, so that the positions after
     // it were numbered from bytes they no longer hold.
     WalkResult Walk(bool force, const CFunctionRegistry& registry);
-    // Function 4 of the position's plug-in; false when its answer cannot be taken over.
-    bool RebuildPosition(std::size_t index, int plugInTyp, int plugInNr, const CFunctionRegistry& registry);
+    // Function 4 of the plug-in that the header names, on the position's stored bytes; false when its answer
+    // cannot be taken over.
+    bool RebuildPosition(std::size_t index, const PositionHeader& header, const CSharedBytes& stored,
+                         const CFunctionRegistry& registry);
 
     std::vector<PositionEntry> Positions;
 };

@@ -67,15 +67,16 @@ CProjectData::WalkResult CProjectData::Walk(bool force, const CFunctionRegistry&
         // The number is stored first, so the plug-in sees it through the host functions.
         const bool asksForRebuild = (common.Flags & PositionFlags::RebuildOnRenumber) != 0;
         if ((numberingChanged && asksForRebuild) || force) {
-            const CSharedBytes before = entry.Data;
-            if (!RebuildPosition(i, header.PlugInTyp, header.PlugInNr, registry)) {
+            // The plug-in reads these bytes in place; they stay while it runs, whatever it does meanwhile.
+            const CSharedBytes stored = entry.Data;
+            if (!RebuildPosition(i, header, stored, registry)) {
                 ErrorMessage(SourceFile, __LINE__);
                 return WalkResult::Failed;
             }
             if (i >= Positions.size())
                 break;
             // A rebuild that brings the bytes the position holds keeps them.
-            if (Positions[i].Data.GetData() != before.GetData() && !NumbersAsBefore(Positions[i].Data, common))
+            if (Positions[i].Data.GetData() != stored.GetData() && !NumbersAsBefore(Positions[i].Data, common))
                 result = WalkResult::NumberingChanged;
         }
 
@@ -88,17 +89,16 @@ CProjectData::WalkResult CProjectData::Walk(bool force, const CFunctionRegistry&
     return result;
 }
 
-bool CProjectData::RebuildPosition(std::size_t index, int plugInTyp, int plugInNr, const CFunctionRegistry& registry)
+bool CProjectData::RebuildPosition(std::size_t index, const PositionHeader& header, const CSharedBytes& stored,
+                                   const CFunctionRegistry& registry)
 {
     // Type 0 keys the host's own functions; a blob naming it has no plug-in to rebuild it.
-    if (plugInTyp == HostFunction::PlugInTyp)
+    if (header.PlugInTyp == HostFunction::PlugInTyp)
         return true;
 
-    // The plug-in reads the stored bytes in place; they stay while it runs, whatever it does meanwhile.
-    const CSharedBytes stored = Positions[index].Data;
     ExeArg address = ToExeArg(stored.GetData());
     int size = static_cast<int>(stored.GetSize());
-    const int result = registry.CallExeFunction(plugInTyp, plugInNr, PlugInFunction::RefreshPosition,
+    const int result = registry.CallExeFunction(header.PlugInTyp, header.PlugInNr, PlugInFunction::RefreshPosition,
                                                 static_cast<ExeArg>(index), ToExeArg(&address), ToExeArg(&size), 0);
     if (result != ExeResult::Done)
         return true;
