@@ -29,7 +29,10 @@ std::optional<int> TemplateIndex(std::string_view foldedName)
     if (!foldedName.starts_with(kSectionPrefix))
         return std::nullopt;
     const std::string_view digits = foldedName.substr(std::string_view(kSectionPrefix).size());
-    if (digits.empty() || (digits.size() > 1 && digits.front() == '0'))
+    // from_chars alone would take a sign as well.
+    const bool decimalDigits =
+        !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    if (!decimalDigits || (digits.size() > 1 && digits.front() == '0'))
         return std::nullopt;
     int index = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);

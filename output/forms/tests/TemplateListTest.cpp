@@ -98,7 +98,8 @@ TEST_F(TemplateListTest, SavingFewerFormsLeavesTheOldSectionsUnread)
 TEST_F(TemplateListTest, ADamagedCountReadsOnlyTheFormsThatExist)
 {
     Write("[GENERAL]\r\nID=TemplateConfig280404\r\nVersion=1\r\nNrOfTemplates=2147483647\r\n"
-          "[TEMPLATE5]\r\nName=F\r\n[TEMPLATE1]\r\nName=B\r\n[TEMPLATE01]\r\nName=X\r\n[TEMPLATEX]\r\nName=Y\r\n");
+          "[TEMPLATE5]\r\nName=F\r\n[TEMPLATE1]\r\nName=B\r\n[TEMPLATE01]\r\nName=X\r\n[TEMPLATEX]\r\nName=Y\r\n"
+          "[template-2]\r\nName=K\r\n[TEMPLATE+3]\r\nName=P\r\n");
     CTemplateList list = List();
     ASSERT_TRUE(list.Load());
     ASSERT_EQ(2u, list.Entries.size());
