@@ -39,8 +39,8 @@ public:
     // Gives every position its number and has the positions that ask for it (or, when forced, every
     // position) rebuilt by function 4 of their plug-in in the registry; walks again while a rebuild changed what
     // numbering reads, so that every number and every text built from numbers is final. 1 done; 0 when a blob
-    // cannot be read or a rebuilt one cannot be taken over: the walk then stops there after an internal-error
-    // report.
+    // cannot be read (silently) or a rebuilt one cannot be taken over (after an internal-error report): the walk
+    // stops there, and the positions from there on keep what they have, while those before it are final.
     int Renumber(int force, const CFunctionRegistry& registry);
 
     // 0 with the position's number; 1 for an index at or past the end; 2 when the position has no number.
@@ -76,11 +76,15 @@ public:
     int SellingLevel = 1;
 
 private:
-    enum class WalkResult { Failed, Settled, NumberingChanged };
+    struct WalkOutcome {
+        // False when the walk stopped at a position.
+        bool Completed = true;
+        // A rebuild changed what numbering reads of its position, so that the positions after it were numbered
+        // from bytes they no longer hold.
+        bool NumberingChanged = false;
+    };
     // One walk over the positions: numbers them and has those rebuilt that ask for it, or every one when forced.
-    // NumberingChanged when a rebuild changed what numbering reads of its position, so that the positions after
-    // it were numbered from bytes they no longer hold.
-    WalkResult Walk(bool force, const CFunctionRegistry& registry);
+    WalkOutcome Walk(bool force, const CFunctionRegistry& registry);
     // Function 4 of the plug-in that the header names, on the position's stored bytes; false when its answer
     // cannot be taken over.
     bool RebuildPosition(std::size_t index, const PositionHeader& header, const CSharedBytes& stored,

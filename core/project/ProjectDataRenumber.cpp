@@ -15,7 +15,7 @@ constexpr const char* SourceFile = "ProjectDataRenumber.cpp";
 constexpr int MostWalks = 4;
 
 // Whether the position's new bytes number as the old ones did; bytes that do not read count as changed, so
-// the next walk reports them.
+// that the next walk stops at them.
 bool NumbersAsBefore(const CSharedBytes& bytes, const PositionCommon& before)
 {
     PositionCommon after;
@@ -28,19 +28,20 @@ int CProjectData::Renumber(int force, const CFunctionRegistry& registry)
     // A rebuild can change what numbering reads of its position (a title sum that finds its title now closes a
     // level, a title takes the level its own data holds). The positions after it were numbered from the old
     // bytes, and a title sum rebuilt later wrote such a number into its text; so the walk runs again, with every
-    // position as its plug-in made it, until no rebuild changes what numbering reads.
-    WalkResult result = Walk(force != 0, registry);
-    for (int walk = 1; result == WalkResult::NumberingChanged && walk < MostWalks; ++walk)
-        result = Walk(false, registry);
-    return result == WalkResult::Failed ? 0 : 1;
+    // position as its plug-in made it, until no rebuild changes what numbering reads. A walk that stopped at a
+    // position runs again as well: the positions before that one are final all the same.
+    WalkOutcome outcome = Walk(force != 0, registry);
+    for (int walk = 1; outcome.NumberingChanged && walk < MostWalks; ++walk)
+        outcome = Walk(false, registry);
+    return outcome.Completed ? 1 : 0;
 }
 
-CProjectData::WalkResult CProjectData::Walk(bool force, const CFunctionRegistry& registry)
+CProjectData::WalkOutcome CProjectData::Walk(bool force, const CFunctionRegistry& registry)
 {
     COutlineCounter counter(NumberingScheme);
     // Once set, every later position that asks for it is rebuilt: the numbering before it has changed.
     bool numberingChanged = PositionsDeleted != 0;
-    WalkResult result = WalkResult::Settled;
+    WalkOutcome outcome;
     std::string number;
     PositionHeader header;
     PositionCommon common;
@@ -48,9 +49,12 @@ CProjectData::WalkResult CProjectData::Walk(bool force, const CFunctionRegistry&
     // The count is read afresh for every position, and entries are looked up by index after every
     // plug-in call, since a plug-in runs host functions while the walk is under way.
     for (std::size_t i = 0; i < Positions.size(); ++i) {
+        // A position that does not read (damaged, or from a newer version) is kept as it is, and the walk stops
+        // there without a report: every change of the list renumbers, and a message each time would stand in
+        // the way of all work on the project.
         if (!CPositionData::ReadPositionFields(Positions[i].Data, &header, common)) {
-            ErrorMessage(SourceFile, __LINE__);
-            return WalkResult::Failed;
+            outcome.Completed = false;
+            return outcome;
         }
 
         PositionEntry& entry = Positions[i];
@@ -71,13 +75,14 @@ CProjectData::WalkResult CProjectData::Walk(bool force, const CFunctionRegistry&
             const CSharedBytes stored = entry.Data;
             if (!RebuildPosition(i, header, stored, registry)) {
                 ErrorMessage(SourceFile, __LINE__);
-                return WalkResult::Failed;
+                outcome.Completed = false;
+                return outcome;
             }
             if (i >= Positions.size())
                 break;
             // A rebuild that brings the bytes the position holds keeps them.
             if (Positions[i].Data.GetData() != stored.GetData() && !NumbersAsBefore(Positions[i].Data, common))
-                result = WalkResult::NumberingChanged;
+                outcome.NumberingChanged = true;
         }
 
         if (Positions[i].Changed) {
@@ -86,7 +91,7 @@ CProjectData::WalkResult CProjectData::Walk(bool force, const CFunctionRegistry&
         }
     }
     PositionsDeleted = 0;
-    return result;
+    return outcome;
 }
 
 bool CProjectData::RebuildPosition(std::size_t index, const PositionHeader& header, const CSharedBytes& stored,

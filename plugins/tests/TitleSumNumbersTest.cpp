@@ -1,5 +1,6 @@
 // Title sums name their title's number as the list and the print data show it, after every renumbering that a
-// command of the document starts, with the title plug-in of the built program folder rebuilding them.
+// command of the document starts, with the title plug-in of the built program folder rebuilding them; also in a
+// project whose last position does not read, where every renumbering stops.
 
 #include "core/document/PlavoraExeDoc.h"
 #include "core/document/tests/HeadlessProgram.h"
@@ -56,49 +57,62 @@ void PrintTo(const Shown& shown, std::ostream* out)
     *out << "{\"" << shown.Number << "\", \"" << shown.Text << "\"}";
 }
 
-class TitleSumNumbersTest : public ::testing::Test {
+// A title of a newer blob version, which this program does not read.
+std::string UnreadableBlob()
+{
+    std::string blob = TitleBlob("Neu", 0);
+    blob[0] = 2;
+    return blob;
+}
+
+// The parameter: whether the project ends with a position that does not read.
+class TitleSumNumbersTest : public ::testing::TestWithParam<bool> {
 protected:
-    void Open(const std::vector<std::string>& blobs)
+    void Open(std::vector<std::string> blobs)
     {
+        if (GetParam())
+            blobs.push_back(UnreadableBlob());
         folder.Write("Projekt.spr", ProjectFileOf(blobs));
         ASSERT_TRUE(document.OnOpenDocument(folder / "Projekt.spr"));
         program.SetActiveDocument(&document);
     }
 
-    // What the project holds: each position's stored number and its stored text. The list and the print data
-    // count the numbers for themselves and must show the same.
+    // What the project holds up to a position that does not read: each position's stored number and its stored
+    // text. The list and the print data count the numbers for themselves and must show the same.
     ShownList Stored()
     {
         ShownList stored;
         for (const PositionEntry& entry : document.ProjectData().GetPositions()) {
             PositionCommon common;
-            EXPECT_TRUE(CPositionData::ReadPositionBlob(entry.Data, nullptr, &common, nullptr, nullptr));
+            if (!CPositionData::ReadPositionBlob(entry.Data, nullptr, &common, nullptr, nullptr))
+                break;
             stored.push_back({entry.NumberText, common.Lines.empty() ? "" : common.Lines[0].Text});
         }
-        EXPECT_EQ(Listed(), stored) << "the list";
-        EXPECT_EQ(Printed(), stored) << "the print data";
+        EXPECT_EQ(document.ProjectData().GetCount() - stored.size(), GetParam() ? 1u : 0u);
+        EXPECT_EQ(Listed(stored.size()), stored) << "the list";
+        EXPECT_EQ(Printed(stored.size()), stored) << "the print data";
         return stored;
     }
 
-    ShownList Listed() const
+    ShownList Listed(std::size_t count) const
     {
         const CPositionListRows rows(document.ProjectData(), program.DiscountSettings(), 0);
         ShownList listed;
-        for (std::size_t i = 0; i < rows.PositionCount(); ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             const ListLine first = rows.FormatPosition(i).front();
             listed.push_back({first.Texts[ListColumnIndex::Number], first.Texts[ListColumnIndex::Description]});
         }
         return listed;
     }
 
-    ShownList Printed() const
+    ShownList Printed(std::size_t count) const
     {
         std::vector<PrintRow> rows;
         double total = 0;
         CPrintDataBuilder(document.ProjectData(), program.DiscountSettings()).CreatePrintPositionData(rows, 0, total, nullptr, nullptr);
         ShownList printed;
-        for (const PrintRow& row : rows)
-            printed.push_back({row.NumberText, row.DescriptionText});
+        for (std::size_t i = 0; i < count && i < rows.size(); ++i)
+            printed.push_back({rows[i].NumberText, rows[i].DescriptionText});
         return printed;
     }
 
@@ -119,7 +133,7 @@ protected:
     CPlavoraExeDoc document{program};
 };
 
-TEST_F(TitleSumNumbersTest, ATitleInsertedAboveASumWithoutTitleNumbersTheLaterTitlesAndSumsAnew)
+TEST_P(TitleSumNumbersTest, ATitleInsertedAboveASumWithoutTitleNumbersTheLaterTitlesAndSumsAnew)
 {
     ASSERT_EQ(program.LoadedPlugIns(), 4u);
     // A sum with no title above it closes nothing: "Raum B" is title 1.
@@ -152,7 +166,7 @@ TEST_F(TitleSumNumbersTest, ATitleInsertedAboveASumWithoutTitleNumbersTheLaterTi
     EXPECT_TRUE(saved == resaved) << "reopened, the project saves other bytes";
 }
 
-TEST_F(TitleSumNumbersTest, OpeningATitleWhoseOwnLevelDiffersFromItsStoredOneNumbersByItsOwn)
+TEST_P(TitleSumNumbersTest, OpeningATitleWhoseOwnLevelDiffersFromItsStoredOneNumbersByItsOwn)
 {
     ASSERT_EQ(program.LoadedPlugIns(), 4u);
     // "Keller" was saved at level 1 although its own data says 2: opened, it is the first title below "Haus".
@@ -163,5 +177,10 @@ TEST_F(TitleSumNumbersTest, OpeningATitleWhoseOwnLevelDiffersFromItsStoredOneNum
     const auto [saved, resaved] = SaveReopenSave();
     EXPECT_TRUE(saved == resaved) << "reopened, the project saves other bytes";
 }
+
+INSTANTIATE_TEST_SUITE_P(LastPosition, TitleSumNumbersTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "DoesNotRead" : "Reads";
+                         });
 
 } // namespace

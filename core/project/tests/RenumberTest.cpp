@@ -252,22 +252,26 @@ TEST_F(Renumbering, ARebuiltPositionTakesThePlugInsBytesAndLosesItsCache)
     EXPECT_EQ(CProjectData::Replaced, project.LastChange);
 }
 
-TEST_F(Renumbering, ADamagedBlobStopsTheWalkWithAReport)
+// A priced position of a newer blob version, which this program does not read.
+CSharedBytes DamagedBlob()
 {
-    AddExample();
-    Renumber();
     const CSharedBytes priced = PricedBlob("X");
     CDataBlock damaged;
     damaged.SetData(priced.GetData(), priced.GetSize());
     damaged.GetData()[0] = 2; // blob version 2
-    ASSERT_EQ(1, project.InsertPositionAt(1, SharedCopy(damaged)));
+    return SharedCopy(damaged);
+}
+
+TEST_F(Renumbering, ADamagedBlobStopsTheWalkSilently)
+{
+    AddExample();
+    Renumber();
+    ASSERT_EQ(1, project.InsertPositionAt(1, DamagedBlob()));
     ASSERT_EQ(1, project.RemovePositionAt(6));
     host.ClearCalls();
 
     EXPECT_EQ(0, project.Renumber(0, host.Registry()));
-    ASSERT_EQ(1u, messages.Shown().size());
-    EXPECT_EQ(platform::MessageIcon::Error, messages.Shown()[0].icon);
-    EXPECT_NE(std::string::npos, messages.Shown()[0].text.find("ProjectDataRenumber.cpp"));
+    EXPECT_TRUE(messages.Shown().empty());
     // Positions from the damaged one on keep their numbers, and the deletion is still marked.
     EXPECT_EQ((std::vector<std::string>{"1", "", "2", "2.1", "2.2", ""}), Numbers());
     EXPECT_EQ(1, project.PositionsDeleted);
@@ -416,6 +420,18 @@ TEST_F(Renumbering, APlugInWhoseRebuildsNeverSettleStopsAfterAFewWalks)
     Add(PricedBlob("A", nullptr, RestlessType));
     g_restlessRebuilds = 0;
     Renumber(1);
+    EXPECT_GT(g_restlessRebuilds, 1);
+    EXPECT_LE(g_restlessRebuilds, 4);
+}
+
+TEST_F(Renumbering, AWalkThatStopsAtADamagedBlobWalksAgainWhileARebuildChangedTheNumbering)
+{
+    constexpr int RestlessType = 7;
+    ExeRegistry().RegisterExeFunction(RestlessType, 1, PlugInFunction::RefreshPosition, &RestlessRefresh);
+    Add(PricedBlob("A", nullptr, RestlessType));
+    Add(DamagedBlob());
+    g_restlessRebuilds = 0;
+    EXPECT_EQ(0, project.Renumber(1, host.Registry()));
     EXPECT_GT(g_restlessRebuilds, 1);
     EXPECT_LE(g_restlessRebuilds, 4);
 }
