@@ -1,5 +1,7 @@
 #include "platform/Numbers.h"
 
+#include "platform/CodePage.h"
+
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -300,6 +302,19 @@ std::uint32_t ParseUnsignedAuto(std::string_view text)
     // strtoul negates the value it read, modulo the range.
     const auto result = static_cast<std::uint32_t>(value);
     return negative ? static_cast<std::uint32_t>(0u - result) : result;
+}
+
+std::optional<int> IndexAfterPrefix(std::string_view name, std::string_view prefix)
+{
+    if (name.size() <= prefix.size() || !EqualsNoCase(name.substr(0, prefix.size()), prefix))
+        return std::nullopt;
+    const std::string_view digits = name.substr(prefix.size());
+    int index = 0;
+    // Only the spelling written for the index names it: no sign, no leading zero, nothing after it.
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), index).ec != std::errc() || index < 0 ||
+        digits != std::to_string(index))
+        return std::nullopt;
+    return index;
 }
 
 } // namespace platform

@@ -34,5 +34,9 @@ PLATFORM_API std::optional<int> ParseTypedWholeNumber(std::string_view text);
 PLATFORM_API int ParseInt(std::string_view text);
 // Like strtoul with base 0: "0x1F" hex, "017" octal, else decimal; no number gives 0.
 PLATFORM_API std::uint32_t ParseUnsignedAuto(std::string_view text);
+// The n of a name spelt as the prefix followed by "%d" of a non-negative int writes n ("TEMPLATE3" for the prefix
+// "template"), the prefix compared without regard to case: the one name a numbered section or key is looked up
+// by. None for any other spelling ("TEMPLATE03", "TEMPLATE-2", "TEMPLATE+3", "TEMPLATE").
+PLATFORM_API std::optional<int> IndexAfterPrefix(std::string_view name, std::string_view prefix);
 
 } // namespace platform

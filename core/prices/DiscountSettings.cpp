@@ -9,7 +9,6 @@
 #include "platform/Numbers.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -51,16 +50,8 @@ std::vector<int> DiscountSectionIndices(const platform::IniFile& file, int count
 {
     std::vector<int> indices;
     for (const std::string& section : file.SectionNames()) {
-        if (section.size() <= kDiscountPrefix.size() ||
-            !platform::EqualsNoCase(std::string_view(section).substr(0, kDiscountPrefix.size()), kDiscountPrefix))
-            continue;
-        const std::string_view digits = std::string_view(section).substr(kDiscountPrefix.size());
-        int index = 0;
-        const auto error = std::from_chars(digits.data(), digits.data() + digits.size(), index).ec;
-        // Only the spelling that "DISCOUNT%d" gives names the section of an index.
-        if (error == std::errc() && index >= 0 && index < count &&
-            platform::EqualsNoCase(section, DiscountSection(static_cast<std::size_t>(index))))
-            indices.push_back(index);
+        if (const auto index = platform::IndexAfterPrefix(section, kDiscountPrefix); index && *index < count)
+            indices.push_back(*index);
     }
     std::sort(indices.begin(), indices.end());
     return indices;

@@ -4,41 +4,21 @@
 #include "core/settings/SettingsFile.h"
 #include "platform/Files.h"
 #include "platform/IniFile.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
 #include <span>
 
 namespace {
 
 constexpr const char* kFileId = "TemplateConfig280404";
-constexpr const char* kSectionPrefix = "template";
+constexpr std::string_view kSectionPrefix = "TEMPLATE";
 // The profile functions' buffer for the three texts.
 constexpr std::size_t kTextBuffer = 5000;
 
 std::string SectionOf(std::size_t index)
 {
-    return "TEMPLATE" + std::to_string(index);
-}
-
-// The index of a section named "template<n>" (folded) as the profile functions would find it for n:
-// plain decimal digits without a leading zero.
-std::optional<int> TemplateIndex(std::string_view foldedName)
-{
-    if (!foldedName.starts_with(kSectionPrefix))
-        return std::nullopt;
-    const std::string_view digits = foldedName.substr(std::string_view(kSectionPrefix).size());
-    // from_chars alone would take a sign as well.
-    const bool decimalDigits =
-        !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
-    if (!decimalDigits || (digits.size() > 1 && digits.front() == '0'))
-        return std::nullopt;
-    int index = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    if (error != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    return index;
+    return std::string(kSectionPrefix) + std::to_string(index);
 }
 
 // The options of a form, in the order the file lists them around PriceMode.
@@ -99,7 +79,7 @@ bool CTemplateList::Load()
     const int count = file.GetInt("GENERAL", "NrOfTemplates", 0);
     std::vector<int> indexes;
     for (const std::string& name : file.SectionNames())
-        if (const auto index = TemplateIndex(name); index && *index < count)
+        if (const auto index = platform::IndexAfterPrefix(name, kSectionPrefix); index && *index < count)
             indexes.push_back(*index);
     std::ranges::sort(indexes);
     for (const int index : indexes)

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace platform;
 
@@ -185,5 +186,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, ParseUnsignedAutoCases, testing::Values(
     UnsignedCase{"0xFFFFFF", 0xFFFFFF}, UnsignedCase{"4294967295", 0xFFFFFFFF},
     UnsignedCase{"4294967296", 0xFFFFFFFF}, UnsignedCase{"0x100000000", 0xFFFFFFFF},
     UnsignedCase{"-1", 0xFFFFFFFF}, UnsignedCase{"-2", 0xFFFFFFFE}, UnsignedCase{"-4294967296", 0xFFFFFFFF}));
+
+struct IndexCase {
+    const char* name;
+    const char* prefix;
+    std::optional<int> expected;
+};
+
+class IndexAfterPrefixCases : public testing::TestWithParam<IndexCase> {};
+
+TEST_P(IndexAfterPrefixCases, OnlyTheSpellingWrittenForTheIndex)
+{
+    EXPECT_EQ(GetParam().expected, IndexAfterPrefix(GetParam().name, GetParam().prefix)) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IndexAfterPrefixCases, testing::Values(
+    IndexCase{"TEMPLATE0", "template", 0}, IndexCase{"template12", "TEMPLATE", 12}, IndexCase{"7", "", 7},
+    IndexCase{"DISCOUNT2147483647", "DISCOUNT", INT_MAX}, IndexCase{"TEMPLATE", "TEMPLATE", std::nullopt},
+    IndexCase{"", "", std::nullopt}, IndexCase{"TEMPLATE-2", "TEMPLATE", std::nullopt},
+    IndexCase{"TEMPLATE+3", "TEMPLATE", std::nullopt}, IndexCase{"TEMPLATE-0", "TEMPLATE", std::nullopt},
+    IndexCase{"TEMPLATE01", "TEMPLATE", std::nullopt}, IndexCase{"TEMPLATE 1", "TEMPLATE", std::nullopt},
+    IndexCase{"TEMPLATE1 ", "TEMPLATE", std::nullopt}, IndexCase{"TEMPLATEX", "TEMPLATE", std::nullopt},
+    IndexCase{"DISCOUNT2147483648", "DISCOUNT", std::nullopt}, IndexCase{"TEMPLAT1", "TEMPLATE", std::nullopt}));
 
 } // namespace

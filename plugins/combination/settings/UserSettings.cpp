@@ -10,7 +10,6 @@
 #include "plugins/combination/strings/PlavoraStrings.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace combination {
 
@@ -34,22 +33,15 @@ const std::array<std::vector<int>, 4> kDefaultColumns{{
 
 std::string ColumnKey(std::size_t i) { return FormatText("Column%d", i); }
 
-// A template key is the plain decimal index ("0", "1", ...), never negative.
-bool TemplateIndexOf(const std::string& key, int& index)
-{
-    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), index);
-    return error == std::errc() && end == key.data() + key.size() && index >= 0 && key == std::to_string(index);
-}
-
 // The indexes of the templates the file holds, below its Count, in order.
 std::vector<int> PresentTemplateIndexes(const platform::IniFile& file)
 {
     const int count = platform::ParseInt(file.GetString(kTemplates, "Count", "0"));
     std::vector<int> indexes;
     for (const std::string& key : file.Keys(kTemplates)) {
-        int index = 0;
-        if (TemplateIndexOf(key, index) && index < count)
-            indexes.push_back(index);
+        // A template key is the plain decimal index ("0", "1", ...).
+        if (const auto index = platform::IndexAfterPrefix(key, ""); index && *index < count)
+            indexes.push_back(*index);
     }
     std::sort(indexes.begin(), indexes.end());
     indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
