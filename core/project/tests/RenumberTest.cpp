@@ -397,6 +397,7 @@ TEST_F(Renumbering, APlugInThatShrinksTheListDuringTheWalkLeavesItSound)
 
 // Rebuilds a position with a typed-in number when it has none and without one when it has one, so that every
 // rebuild changes its number.
+constexpr int RestlessType = 7;
 int g_restlessRebuilds = 0;
 int RestlessRefresh(ExeArg, ExeArg a2, ExeArg a3, ExeArg)
 {
@@ -407,18 +408,23 @@ int RestlessRefresh(ExeArg, ExeArg a2, ExeArg a3, ExeArg)
     PositionCommon common;
     if (!CPositionData::ReadPositionFields(stored, nullptr, common))
         return 1;
-    rebuilt = PricedBlob("A", common.ManualNrFlag ? nullptr : "A-9", 7);
+    rebuilt = PricedBlob("A", common.ManualNrFlag ? nullptr : "A-9", RestlessType);
     *ExeArgPointer<ExeArg>(a2) = ToExeArg(rebuilt.GetData());
     *ExeArgPointer<int>(a3) = static_cast<int>(rebuilt.GetSize());
     return 0;
 }
 
+// Registers the restless plug-in and counts its rebuilds from here on.
+void RegisterRestlessPlugIn()
+{
+    ExeRegistry().RegisterExeFunction(RestlessType, 1, PlugInFunction::RefreshPosition, &RestlessRefresh);
+    g_restlessRebuilds = 0;
+}
+
 TEST_F(Renumbering, APlugInWhoseRebuildsNeverSettleStopsAfterAFewWalks)
 {
-    constexpr int RestlessType = 7;
-    ExeRegistry().RegisterExeFunction(RestlessType, 1, PlugInFunction::RefreshPosition, &RestlessRefresh);
+    RegisterRestlessPlugIn();
     Add(PricedBlob("A", nullptr, RestlessType));
-    g_restlessRebuilds = 0;
     Renumber(1);
     EXPECT_GT(g_restlessRebuilds, 1);
     EXPECT_LE(g_restlessRebuilds, 4);
@@ -426,11 +432,9 @@ TEST_F(Renumbering, APlugInWhoseRebuildsNeverSettleStopsAfterAFewWalks)
 
 TEST_F(Renumbering, AWalkThatStopsAtADamagedBlobWalksAgainWhileARebuildChangedTheNumbering)
 {
-    constexpr int RestlessType = 7;
-    ExeRegistry().RegisterExeFunction(RestlessType, 1, PlugInFunction::RefreshPosition, &RestlessRefresh);
+    RegisterRestlessPlugIn();
     Add(PricedBlob("A", nullptr, RestlessType));
     Add(DamagedBlob());
-    g_restlessRebuilds = 0;
     EXPECT_EQ(0, project.Renumber(1, host.Registry()));
     EXPECT_GT(g_restlessRebuilds, 1);
     EXPECT_LE(g_restlessRebuilds, 4);
