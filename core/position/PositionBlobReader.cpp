@@ -181,6 +181,27 @@ int ReadBlob(CByteReader& in, PositionHeader* header, PositionCommon* common, bo
     return 1;
 }
 
+// A blob that does not read leaves its outputs as fresh ones would be after the same read, whatever they held
+// before: so renumbering, the list and the print data, each reading into outputs of its own, take the same
+// values from what could be read of it, and number such a position alike.
+template <typename Read>
+int ReadAsIntoFresh(const Read& read, PositionHeader* header, PositionCommon* common, CByteReader* privateData,
+                    UnitDataArray* units)
+{
+    if (read())
+        return 1;
+    if (header)
+        *header = {};
+    if (common)
+        *common = {};
+    if (privateData)
+        *privateData = {};
+    if (units)
+        units->clear();
+    read();
+    return 0;
+}
+
 } // namespace
 
 int CPositionData::ReadPositionBlob(CByteReader in, PositionHeader* header, PositionCommon* common,
@@ -188,7 +209,12 @@ int CPositionData::ReadPositionBlob(CByteReader in, PositionHeader* header, Posi
 {
     bool unitsRead = false;
     std::size_t lineCount = 0;
-    const int result = ReadBlob<PartTexts::All>(in, header, common, true, lineCount, privateData, units, unitsRead);
+    const int result = ReadAsIntoFresh(
+        [&] {
+            unitsRead = false;
+            return ReadBlob<PartTexts::All>(in, header, common, true, lineCount, privateData, units, unitsRead);
+        },
+        header, common, privateData, units);
     // The parts list is filled only together with the common part of a blob that has one; a failed read
     // leaves the lists empty.
     if (units && (!unitsRead || result == 0))
@@ -204,7 +230,11 @@ int CPositionData::ReadPositionFields(CByteReader in, PositionHeader* header, Po
     bool unitsRead = false;
     std::size_t lineCount = 0;
     common.Lines.clear();
-    return ReadBlob<PartTexts::All>(in, header, &common, false, lineCount, privateData, nullptr, unitsRead);
+    return ReadAsIntoFresh(
+        [&] {
+            return ReadBlob<PartTexts::All>(in, header, &common, false, lineCount, privateData, nullptr, unitsRead);
+        },
+        header, &common, privateData, nullptr);
 }
 
 int CPositionData::ReadPositionSummary(CByteReader in, PositionHeader* header, PositionCommon& common,
@@ -212,9 +242,13 @@ int CPositionData::ReadPositionSummary(CByteReader in, PositionHeader* header, P
 {
     bool unitsRead = false;
     common.Lines.clear();
-    lineCount = 0;
-    const int result =
-        ReadBlob<PartTexts::Priced>(in, header, &common, false, lineCount, nullptr, pricedParts, unitsRead);
+    const int result = ReadAsIntoFresh(
+        [&] {
+            unitsRead = false;
+            lineCount = 0;
+            return ReadBlob<PartTexts::Priced>(in, header, &common, false, lineCount, nullptr, pricedParts, unitsRead);
+        },
+        header, &common, nullptr, pricedParts);
     if (pricedParts && (!unitsRead || result == 0))
         pricedParts->clear();
     return result;

@@ -51,7 +51,8 @@ public:
 
     // Takes the blob that the reader's bytes hold apart into the outputs that are given, reading the bytes in
     // place. 1 read; 0 when a version is not 1 or the bytes do not hold what the blob declares (a count or
-    // size past the end, a field cut short): the outputs are then partly filled and must be discarded.
+    // size past the end, a field cut short): the outputs then hold what could be read, as fresh outputs would
+    // whatever they held before, with no description lines and no parts.
     // Without a common out it stops after the private data, and the parts list is only filled together with
     // a common out. The private data out is a reader over the private bytes inside the blob's bytes, valid
     // for as long as those are.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -420,6 +421,50 @@ TEST(PositionBlob, PartsAreSkippedWithoutPartsOut)
     PositionCommon c;
     ASSERT_EQ(1, Read(MakeBlob(1, 1, 1, {}, common), nullptr, &c));
     EXPECT_EQ("9", c.ManualNr);
+}
+
+// Renumbering, the list and the print data each read blob after blob into outputs of their own; where a blob
+// does not read, each must be left with what a fresh read gets, whatever the blob before left there.
+TEST(PositionBlob, ABlobThatDoesNotReadLeavesWhatAFreshReadGetsWhateverTheOutputsHeld)
+{
+    BlobBytes common = CombinationCommonBody();
+    common.U8(1).Str("5.1");
+    const Bytes whole = MakeBlob(1, 1, 1, CombinationPrivate, common);
+    Bytes newerVersion = whole;
+    newerVersion[0] = 2;
+    std::vector<Bytes> unreadable{newerVersion};
+    for (std::size_t size = 0; size < whole.size(); ++size)
+        unreadable.emplace_back(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(size));
+
+    const auto fields = [](const PositionHeader& h, const PositionCommon& c) {
+        return std::tuple(h.PlugInTyp, h.PlugInNr, h.PlugInPositionID, c.Flags, c.Status, c.RangeStart, c.Price,
+                          c.PriceDecimals, c.Amount, c.AmountDecimals, c.UnitType, c.UnitText, c.Lines.size(),
+                          c.ManualNrFlag, c.ManualNr);
+    };
+    for (const Bytes& blob : unreadable) {
+        const CByteReader in(blob.data(), blob.size());
+        PositionHeader freshHeader;
+        PositionCommon fresh;
+        ASSERT_EQ(0, CPositionData::ReadPositionBlob(in, &freshHeader, &fresh, nullptr, nullptr));
+
+        PositionHeader header;
+        PositionCommon held;
+        UnitDataArray units;
+        std::size_t lineCount = 0;
+        const CByteReader before(whole.data(), whole.size());
+        ASSERT_EQ(1, CPositionData::ReadPositionBlob(before, &header, &held, nullptr, &units));
+        EXPECT_EQ(0, CPositionData::ReadPositionBlob(in, &header, &held, nullptr, &units));
+        EXPECT_EQ(fields(header, held), fields(freshHeader, fresh)) << blob.size() << " bytes, whole";
+        EXPECT_TRUE(units.empty());
+
+        ASSERT_EQ(1, CPositionData::ReadPositionFields(before, &header, held));
+        EXPECT_EQ(0, CPositionData::ReadPositionFields(in, &header, held));
+        EXPECT_EQ(fields(header, held), fields(freshHeader, fresh)) << blob.size() << " bytes, fields";
+
+        ASSERT_EQ(1, CPositionData::ReadPositionSummary(before, &header, held, lineCount, &units));
+        EXPECT_EQ(0, CPositionData::ReadPositionSummary(in, &header, held, lineCount, &units));
+        EXPECT_EQ(fields(header, held), fields(freshHeader, fresh)) << blob.size() << " bytes, summary";
+    }
 }
 
 TEST(PositionBlob, WrongVersionsAreRefused)
