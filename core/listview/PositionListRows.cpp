@@ -34,31 +34,18 @@ struct PositionSummary : ReadPosition {
     std::size_t LineCount = 0;
 };
 
-// Reads into outputs that keep their room from one position to the next. What could be read of damaged bytes
-// is what a fresh reader gets, as the print data works with it: they are read again into fresh outputs.
-template <typename Outputs, typename ReadInto>
-void ReadFresh(Outputs& read, const ReadInto& readInto)
-{
-    read.Readable = readInto(read);
-    if (!read.Readable) {
-        read = {};
-        readInto(read);
-    }
-}
-
+// Outputs that keep their room from one position to the next; damaged bytes leave in them what could be read,
+// as the print data works with it.
 void Read(const PositionEntry& entry, ReadPosition& read)
 {
-    ReadFresh(read, [&entry](ReadPosition& into) {
-        return CPositionData::ReadPositionBlob(entry.Data, &into.Header, &into.Common, nullptr, &into.Parts) != 0;
-    });
+    read.Readable =
+        CPositionData::ReadPositionBlob(entry.Data, &read.Header, &read.Common, nullptr, &read.Parts) != 0;
 }
 
 void ReadSummary(const PositionEntry& entry, bool priced, PositionSummary& read)
 {
-    ReadFresh(read, [&entry, priced](PositionSummary& into) {
-        return CPositionData::ReadPositionSummary(entry.Data, &into.Header, into.Common, into.LineCount,
-                                                  priced ? &into.Parts : nullptr) != 0;
-    });
+    read.Readable = CPositionData::ReadPositionSummary(entry.Data, &read.Header, read.Common, read.LineCount,
+                                                       priced ? &read.Parts : nullptr) != 0;
 }
 
 std::uint8_t PictureOfStatusClass(int statusClass)
@@ -227,6 +214,8 @@ std::vector<ListLine> CPositionListRows::FormatPosition(std::size_t position) co
         DescriptionLineArray& descriptions = read.Common.Lines;
         for (std::size_t l = 0; l < lines.size() && l < descriptions.size(); ++l)
             SetDescription(lines[l], std::move(descriptions[l]));
+    } else if (entry) {
+        first.Texts[ListColumnIndex::Description] = UnreadablePositionText;
     }
     return lines;
 }

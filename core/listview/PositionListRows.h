@@ -13,6 +13,10 @@
 class CDiscountSettings;
 class CProjectData;
 
+// The description that the list shows for a position whose bytes do not read; the project keeps them as they
+// are. Windows-1252, as every text of the list.
+inline constexpr const char* UnreadablePositionText = "Position kann nicht gelesen werden (unver\xe4ndert gespeichert)";
+
 // Where one position's rows stand in the list and how they look, without their texts.
 struct ListedPosition {
     int FirstRow = 0;
@@ -32,7 +36,7 @@ public:
     // The rows of the project's positions in the price display mode. The project and the discounts must
     // outlive the rows. A position whose bytes cannot be read is reported twice, first as the print data
     // reports it and then as the list does, since the list's numbers and prices are the print data's; it keeps
-    // one row without description.
+    // one row, numbered and priced from what could be read, whose description says that it does not read.
     CPositionListRows(const CProjectData& project, const CDiscountSettings& discounts, int priceDisplayMode);
 
     std::size_t RowCount() const { return m_rowPositions.size(); }

@@ -717,8 +717,8 @@ TEST_F(PlavoraExeViewTest, CutAndPasteByKeysKeepAPositionWhoseBytesDoNotRead)
     };
     OpenProject(saved);
     QApplication::setActiveWindow(view.get());
-    // The damaged position keeps its row, numbered, without a description.
-    const Strings rows{"1 Erste", "2 ", "3 Dritte"};
+    // The damaged position keeps its row, numbered, and says what it is.
+    const Strings rows{"1 Erste", "2 Position kann nicht gelesen werden (unver\xE4ndert gespeichert)", "3 Dritte"};
     ASSERT_EQ(Rows(), rows);
 
     Click(1);

@@ -267,14 +267,15 @@ TEST_F(ClipboardCommandsTest, CutAndPastedPositionsComeBackByteForByteEvenWhenOn
         EXPECT_EQ(StoredBytes(document.Project), c.result) << c.what;
         EXPECT_FALSE(ReportedInternalError()) << c.what;
 
-        // The list still shows a row for each position, the damaged one without its description, and the
+        // The list still shows a row for each position, the damaged one saying that it does not read, and the
         // renumbering reports the damaged position as the opened file did.
         const CPositionListRows rows(document.Project, discounts, 1);
         EXPECT_EQ(rows.RowCount(), 3u) << c.what;
         for (std::size_t i = 0; i < c.result.size(); ++i) {
             const std::vector<ListLine> lines = rows.FormatPosition(i);
             ASSERT_EQ(lines.size(), 1u) << c.what;
-            EXPECT_EQ(lines[0].Texts[ListColumnIndex::Description].empty(), c.result[i] == damaged) << c.what;
+            EXPECT_EQ(lines[0].Texts[ListColumnIndex::Description] == UnreadablePositionText, c.result[i] == damaged)
+                << c.what;
         }
         EXPECT_EQ(document.Project.Renumber(0, testPlugIns.Registry()), 0) << c.what;
     }

@@ -1,4 +1,5 @@
 #include "core/listview/ListLines.h"
+#include "core/listview/PositionListRows.h"
 #include "core/listview/tests/ListTestPlugIns.h"
 #include "core/position/PositionData.h"
 #include "core/prices/DiscountSettings.h"
@@ -161,7 +162,8 @@ TEST_F(ListLinesTest, UnreadablePositionIsReportedAndStillListed)
     project.AppendPosition(damaged);
     project.AppendPosition(listtest::Free("nachher"));
 
-    EXPECT_EQ(Layout(Build()), (std::vector<std::string>{"0 vorher", "1 ", "2 nachher"}));
+    EXPECT_EQ(Layout(Build()),
+              (std::vector<std::string>{"0 vorher", std::string("1 ") + UnreadablePositionText, "2 nachher"}));
     bool reportedByTheList = false;
     for (const auto& message : messages.Shown())
         reportedByTheList |= message.text.find("PlavoraExeView") != std::string::npos;

@@ -234,8 +234,8 @@ TEST_F(PositionListRowsTest, PositionChangedOrRemovedAfterThePassKeepsItsRows)
 }
 
 // An unreadable position is reported as the print data reports it and as the list does: the print data's
-// messages first, one for every such position.
-TEST_F(PositionListRowsTest, UnreadablePositionsAreReportedByThePrintDataThenByTheList)
+// messages first, one for every such position. Its row says what it is.
+TEST_F(PositionListRowsTest, UnreadablePositionsAreReportedByThePrintDataThenByTheListAndSaySo)
 {
     Add(FreePosition(1.0, 1.0));
     CSharedBytes damaged;
@@ -252,6 +252,13 @@ TEST_F(PositionListRowsTest, UnreadablePositionsAreReportedByThePrintDataThenByT
                             : message.text.find("PlavoraExeView") != std::string::npos ? "View"
                                                                                        : message.text);
     EXPECT_EQ(reporters, (std::vector<std::string>{"Doc", "Doc", "View", "View"}));
+    for (const std::size_t position : {1u, 2u}) {
+        const std::vector<ListLine> lines = listRows.FormatPosition(position);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].Texts[ListColumnIndex::Description],
+                  "Position kann nicht gelesen werden (unver\xe4ndert gespeichert)");
+    }
+    EXPECT_EQ(listRows.FormatPosition(0)[0].Texts[ListColumnIndex::Description], "Frei");
 }
 
 } // namespace
