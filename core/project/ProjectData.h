@@ -38,9 +38,11 @@ public:
 
     // Gives every position its number and has the positions that ask for it (or, when forced, every
     // position) rebuilt by function 4 of their plug-in in the registry; walks again while a rebuild changed what
-    // numbering reads, so that every number and every text built from numbers is final. 1 done; 0 when a blob
-    // cannot be read (silently) or a rebuilt one cannot be taken over (after an internal-error report): the walk
-    // stops there, and the positions from there on keep what they have, while those before it are final.
+    // numbering reads, so that every number and every text built from numbers is final. 1 done; 0, silently,
+    // when a position does not read: it keeps its bytes, is numbered from what could be read of it and passed
+    // over, and every other position is final. 0 as well when a rebuilt position cannot be taken over (after
+    // an internal-error report): the walk stops there, and the positions from there on keep what they have,
+    // while those before it are final.
     int Renumber(int force, const CFunctionRegistry& registry);
 
     // 0 with the position's number; 1 for an index at or past the end; 2 when the position has no number.
@@ -77,8 +79,8 @@ public:
 
 private:
     struct WalkOutcome {
-        // False when the walk stopped at a position.
-        bool Completed = true;
+        // False when a position did not read, or when the walk stopped at a rebuilt one it could not take over.
+        bool Whole = true;
         // A rebuild changed what numbering reads of its position, so that the positions after it were numbered
         // from bytes they no longer hold.
         bool NumberingChanged = false;

@@ -15,7 +15,7 @@ constexpr const char* SourceFile = "ProjectDataRenumber.cpp";
 constexpr int MostWalks = 4;
 
 // Whether the position's new bytes number as the old ones did; bytes that do not read count as changed, so
-// that the next walk stops at them.
+// that the next walk numbers the positions after them from what could be read of them.
 bool NumbersAsBefore(const CSharedBytes& bytes, const PositionCommon& before)
 {
     PositionCommon after;
@@ -33,7 +33,7 @@ int CProjectData::Renumber(int force, const CFunctionRegistry& registry)
     WalkOutcome outcome = Walk(force != 0, registry);
     for (int walk = 1; outcome.NumberingChanged && walk < MostWalks; ++walk)
         outcome = Walk(false, registry);
-    return outcome.Completed ? 1 : 0;
+    return outcome.Whole ? 1 : 0;
 }
 
 CProjectData::WalkOutcome CProjectData::Walk(bool force, const CFunctionRegistry& registry)
@@ -49,13 +49,14 @@ CProjectData::WalkOutcome CProjectData::Walk(bool force, const CFunctionRegistry
     // The count is read afresh for every position, and entries are looked up by index after every
     // plug-in call, since a plug-in runs host functions while the walk is under way.
     for (std::size_t i = 0; i < Positions.size(); ++i) {
-        // A position that does not read (damaged, or from a newer version) is kept as it is, and the walk stops
-        // there without a report: every change of the list renumbers, and a message each time would stand in
-        // the way of all work on the project.
-        if (!CPositionData::ReadPositionFields(Positions[i].Data, &header, common)) {
-            outcome.Completed = false;
-            return outcome;
-        }
+        // A position that does not read (damaged, or from a newer version) keeps its bytes, since its plug-in
+        // cannot be told what it holds, and is numbered from what could be read of it, as the list and the print
+        // data number it; the walk goes on past it, so that every later position is numbered and rebuilt. No
+        // report: every change of the list renumbers, and a message each time would stand in the way of all
+        // work on the project.
+        const bool readable = CPositionData::ReadPositionFields(Positions[i].Data, &header, common) != 0;
+        if (!readable)
+            outcome.Whole = false;
 
         PositionEntry& entry = Positions[i];
         entry.CachedManualNrFlag = common.ManualNrFlag;
@@ -70,12 +71,12 @@ CProjectData::WalkOutcome CProjectData::Walk(bool force, const CFunctionRegistry
 
         // The number is stored first, so the plug-in sees it through the host functions.
         const bool asksForRebuild = (common.Flags & PositionFlags::RebuildOnRenumber) != 0;
-        if ((numberingChanged && asksForRebuild) || force) {
+        if (readable && ((numberingChanged && asksForRebuild) || force)) {
             // The plug-in reads these bytes in place; they stay while it runs, whatever it does meanwhile.
             const CSharedBytes stored = entry.Data;
             if (!RebuildPosition(i, header, stored, registry)) {
                 ErrorMessage(SourceFile, __LINE__);
-                outcome.Completed = false;
+                outcome.Whole = false;
                 return outcome;
             }
             if (i >= Positions.size())

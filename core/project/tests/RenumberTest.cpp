@@ -262,20 +262,28 @@ CSharedBytes DamagedBlob()
     return SharedCopy(damaged);
 }
 
-TEST_F(Renumbering, ADamagedBlobStopsTheWalkSilently)
+TEST_F(Renumbering, ADamagedBlobIsNumberedAndPassedOverSilently)
 {
     AddExample();
     Renumber();
-    ASSERT_EQ(1, project.InsertPositionAt(1, DamagedBlob()));
+    const CSharedBytes damaged = DamagedBlob();
+    ASSERT_EQ(1, project.InsertPositionAt(1, damaged));
     ASSERT_EQ(1, project.RemovePositionAt(6));
     host.ClearCalls();
 
     EXPECT_EQ(0, project.Renumber(0, host.Registry()));
     EXPECT_TRUE(messages.Shown().empty());
-    // Positions from the damaged one on keep their numbers, and the deletion is still marked.
-    EXPECT_EQ((std::vector<std::string>{"1", "", "2", "2.1", "2.2", ""}), Numbers());
-    EXPECT_EQ(1, project.PositionsDeleted);
-    EXPECT_EQ(std::vector<std::size_t>{0}, RebuiltIndexes());
+    // Read as far as it goes, the damaged blob is a plain position; it keeps its bytes and is not rebuilt, and
+    // every position after it is numbered and rebuilt as the deletion asks.
+    EXPECT_EQ((std::vector<std::string>{"1", "2", "3", "3.1", "3.2", ""}), Numbers());
+    EXPECT_EQ((std::vector<std::size_t>{0, 3, 4, 5}), RebuiltIndexes());
+    EXPECT_TRUE(project.GetPosition(1)->Data.Equals(damaged.GetData(), damaged.GetSize()));
+    EXPECT_EQ("rebuilt as 3.1", ReadPosition(project, 3).Text);
+    EXPECT_EQ("Titelsumme 3:", ReadPosition(project, 5).Text);
+    // The marks of changes are cleared as after any whole walk.
+    EXPECT_EQ(0, project.PositionsDeleted);
+    for (const PositionEntry& entry : project.GetPositions())
+        EXPECT_EQ(0, entry.Changed);
 }
 
 TEST_F(Renumbering, ATitleLevelNoDialogCanGiveNumbersFehler)
@@ -430,7 +438,7 @@ TEST_F(Renumbering, APlugInWhoseRebuildsNeverSettleStopsAfterAFewWalks)
     EXPECT_LE(g_restlessRebuilds, 4);
 }
 
-TEST_F(Renumbering, AWalkThatStopsAtADamagedBlobWalksAgainWhileARebuildChangedTheNumbering)
+TEST_F(Renumbering, AWalkPastADamagedBlobWalksAgainWhileARebuildChangedTheNumbering)
 {
     RegisterRestlessPlugIn();
     Add(PricedBlob("A", nullptr, RestlessType));
