@@ -124,9 +124,11 @@ int CExeFunctions::GetPositionKind(int index, int& kind) const
     if (Context.Host->CallExeFunction(HostFunction::PlugInTyp, HostFunction::PlugInNr, HostFunction::GetPosition,
                                       index, ToExeArg(&data), ToExeArg(&size), 0) != ExeResult::Done)
         return -1;
+    // The host numbers a position that does not read as a plain position, so a sum passes over it as over
+    // another plug-in's and still finds its title above it.
     PositionHeader header;
     if (!ReadPositionBytes(ExeArgPointer<const void>(data), size, header, nullptr, nullptr))
-        return -1;
+        return 1;
     if (header.PlugInTyp != PlugInType::Title || header.PlugInNr != 1)
         return 1;
     kind = header.PlugInPositionID;

@@ -34,8 +34,8 @@ public:
 
     // The index of the title that a sum after position start closes, or -1.
     int FindMatchingTitle(int start) const;
-    // 0 with the position's kind when it is a position of this plug-in, 1 when it is another plug-in's,
-    // -1 when the host has no readable position at the index.
+    // 0 with the position's kind when it is a position of this plug-in, 1 when it is another plug-in's or does
+    // not read, -1 when the host has no position at the index.
     int GetPositionKind(int index, int& kind) const;
     // The position's number text as the host's renumbering gave it; false when it has none.
     bool GetTitelNumber(int index, std::string& text) const;
