@@ -91,10 +91,10 @@ int CPrintDataBuilder::CreatePrintPositionData(std::vector<PrintRow>& rows, int 
             PositionHeader header;
             PositionCommon common;
             UnitDataArray parts;
-            if (!ReadPosition(entry, header, common, parts)) {
+            // Reported, and still numbered and priced from what could be read of it, as renumbering and the
+            // list number it: printing and the exports go on with every other position.
+            if (!ReadPosition(entry, header, common, parts))
                 ErrorMessage(SourceFile, __LINE__);
-                result = 0;
-            }
             if (!AddPrintPrintPositionData(rows, header, common, parts, counter, priceFlags, runningTotal, statusBits,
                                            rowTotals, exportRows, sums))
                 result = 0;

@@ -19,15 +19,16 @@ inline constexpr const char* PrintDataSourceFile = "PlavoraExeDoc";
 // builder's own; amounts and prices are formatted in the given price flags (the price display mode).
 //
 // Every builder empties the row array it is given and appends to the export rows and sums it is given. A
-// result of 0 means that the rows are incomplete or wrong (an unreadable position, a position in error
-// status in single-part mode, a failure while building): printing and the exports must not use them.
+// result of 0 means that the rows are incomplete or wrong (in single-part mode a position that does not read or
+// is in error status, or a failure while building): printing and the exports must not use them.
 class CPrintDataBuilder {
 public:
     // Both must outlive the builder.
     CPrintDataBuilder(const CProjectData& project, const CDiscountSettings& discounts);
 
-    // The rows of all positions and the project total. An unreadable position is reported and still gets
-    // its row from what could be read, so the list shows every position; the result is then 0.
+    // The rows of all positions and the project total. A position that does not read is reported and still
+    // gets its row from what could be read, so the list, prints and exports show every other position as
+    // they would without it; the result stays 1.
     int CreatePrintPositionData(std::vector<PrintRow>& rows, int priceFlags, double& total,
                                 std::vector<ExportRow>* exportRows, std::vector<PriceGroupSum>* sums) const;
 

@@ -442,8 +442,9 @@ TEST_F(PositionRows, EmptyProject)
     EXPECT_EQ(total, 0.0);
 }
 
-// The list still shows a damaged position, but printing and the exports are told that the rows are wrong.
-TEST_F(PositionRows, UnreadablePositionIsReportedAndFailsTheBuild)
+// A damaged position is reported and counted from what could be read of it; every other position gets its
+// row, so printing and the exports go on with them.
+TEST_F(PositionRows, UnreadablePositionIsReportedAndTheBuildGoesOn)
 {
     Add(FreePosition(1.0, 1.0));
     CSharedBytes damaged;
@@ -452,9 +453,12 @@ TEST_F(PositionRows, UnreadablePositionIsReportedAndFailsTheBuild)
     project.AppendPosition(damaged);
     Add(FreePosition(2.0, 1.0));
 
-    EXPECT_EQ(BuildPositionRows(1), 0);
+    EXPECT_EQ(BuildPositionRows(1), 1);
 
     ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].NumberText, "2");
+    EXPECT_EQ(rows[1].DescriptionText, "");
+    EXPECT_EQ(rows[2].NumberText, "3");
     EXPECT_EQ(rows[2].TotalText, "2.00");
     EXPECT_DOUBLE_EQ(total, 3.0);
     ASSERT_EQ(messages.Shown().size(), 1u);
