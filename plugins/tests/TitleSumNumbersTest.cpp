@@ -1,22 +1,15 @@
 // Title sums name their title's number as the list and the print data show it, after every renumbering that a
 // command of the document starts, with the title plug-in of the built program folder rebuilding them; also in a
-// project whose last position does not read, where every renumbering stops.
+// project whose last position does not read.
 
-#include "core/document/PlavoraExeDoc.h"
-#include "core/document/tests/HeadlessProgram.h"
 #include "core/listview/ClipboardCommands.h"
 #include "core/listview/PositionListRows.h"
 #include "core/listview/tests/MemoryClipboard.h"
 #include "core/position/PositionData.h"
 #include "core/printdata/PrintDataBuilder.h"
 #include "core/project/ProjectData.h"
-#include "core/projectfile/ProjectFile.h"
-#include "core/settings/tests/TempFolder.h"
-#include "core/stream/MemStream.h"
-#include "core/stream/SharedBytes.h"
-#include "platform/Files.h"
-#include "platform/Messages.h"
 #include "plugins/simple/title/tests/TitelBlobBytes.h"
+#include "plugins/tests/OpenedProject.h"
 
 #include <gtest/gtest.h>
 
@@ -29,20 +22,6 @@ namespace {
 using titelblobs::MatchedSumBlob;
 using titelblobs::TitleBlob;
 using titelblobs::UnmatchedSumBlob;
-
-std::string ProjectFileOf(const std::vector<std::string>& blobs)
-{
-    CProjectData project;
-    project.NumberingScheme.Rules[0] = {"#", 1, 1, "."};
-    for (const std::string& blob : blobs) {
-        CSharedBytes bytes;
-        EXPECT_TRUE(bytes.CopyFrom(blob.data(), blob.size()));
-        project.AppendPosition(std::move(bytes));
-    }
-    CMemStream stream;
-    WriteProjectFile(project, stream);
-    return {reinterpret_cast<const char*>(stream.GetBuffer()), stream.GetLength()};
-}
 
 // A position's number and first text.
 struct Shown {
@@ -66,15 +45,13 @@ std::string UnreadableBlob()
 }
 
 // The parameter: whether the project ends with a position that does not read.
-class TitleSumNumbersTest : public ::testing::TestWithParam<bool> {
+class TitleSumNumbersTest : public ::testing::TestWithParam<bool>, protected OpenedProject {
 protected:
     void Open(std::vector<std::string> blobs)
     {
         if (GetParam())
             blobs.push_back(UnreadableBlob());
-        folder.Write("Projekt.spr", ProjectFileOf(blobs));
-        ASSERT_TRUE(document.OnOpenDocument(folder / "Projekt.spr"));
-        program.SetActiveDocument(&document);
+        OpenedProject::Open(blobs);
     }
 
     // What the project holds up to a position that does not read: each position's stored number and its stored
@@ -115,22 +92,6 @@ protected:
             printed.push_back({rows[i].NumberText, rows[i].DescriptionText});
         return printed;
     }
-
-    // Saves, opens the saved file in another document and saves that: both files.
-    std::pair<std::string, std::string> SaveReopenSave()
-    {
-        EXPECT_TRUE(document.OnSaveDocument(folder / "Gespeichert.spr"));
-        CPlavoraExeDoc reopened(program);
-        EXPECT_TRUE(reopened.OnOpenDocument(folder / "Gespeichert.spr"));
-        EXPECT_TRUE(reopened.OnSaveDocument(folder / "Wieder.spr"));
-        return {platform::ReadWholeFile(folder / "Gespeichert.spr").value_or(""),
-                platform::ReadWholeFile(folder / "Wieder.spr").value_or("")};
-    }
-
-    platform::ScriptedMessages messages;
-    TempFolder folder;
-    HeadlessProgram program;
-    CPlavoraExeDoc document{program};
 };
 
 TEST_P(TitleSumNumbersTest, ATitleInsertedAboveASumWithoutTitleNumbersTheLaterTitlesAndSumsAnew)

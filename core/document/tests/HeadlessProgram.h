@@ -24,6 +24,7 @@ public:
 
     // How many plug-ins loaded; four when the program folder is complete.
     std::size_t LoadedPlugIns() const { return m_plugIns.PlugIns().size(); }
+    const CPlugInManager& PlugIns() const { return m_plugIns; }
 
     // DocumentHost.
     const CProgramSettings& ProgramSettings() const override { return m_settings; }
