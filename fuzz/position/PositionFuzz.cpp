@@ -39,16 +39,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t partCount = units.size();
     Require(CPositionData::ReadPositionBlob(in, &header, &whole, nullptr, &units) == read, "a blob reads again");
     Require(whole.Lines.size() == first.Lines.size() && units.size() == partCount, "a blob reads the same again");
-    PositionCommon fields;
-    Require(CPositionData::ReadPositionFields(in, nullptr, fields) == read, "the fields read as the whole blob");
-    Require(!read || (fields.Lines.empty() && fields.Flags == whole.Flags && fields.Status == whole.Status &&
-                      fields.AmountDecimals == whole.AmountDecimals && fields.UnitType == whole.UnitType &&
-                      fields.UnitText == whole.UnitText && fields.ManualNrFlag == whole.ManualNrFlag &&
-                      fields.ManualNr == whole.ManualNr),
+    // Read into outputs that held a numbered title, the fields are those of the whole blob, also where the blob
+    // does not read: renumbering, the list and the print data number such a position alike from what could be
+    // read of it.
+    const PositionCommon numberedTitle{.Flags = 0x100, .UnitType = 3, .ManualNrFlag = 1, .ManualNr = "m1"};
+    PositionHeader fieldsHeader{2, 1, 1};
+    PositionCommon fields = numberedTitle;
+    Require(CPositionData::ReadPositionFields(in, &fieldsHeader, fields) == read, "the fields read as the whole blob");
+    Require(fieldsHeader.PlugInTyp == header.PlugInTyp && fieldsHeader.PlugInNr == header.PlugInNr &&
+                fieldsHeader.PlugInPositionID == header.PlugInPositionID && fields.Lines.empty() &&
+                fields.Flags == whole.Flags && fields.Status == whole.Status &&
+                fields.AmountDecimals == whole.AmountDecimals && fields.UnitType == whole.UnitType &&
+                fields.UnitText == whole.UnitText && fields.ManualNrFlag == whole.ManualNrFlag &&
+                fields.ManualNr == whole.ManualNr,
             "the fields are those of the whole blob");
 
     // The list's summary: the same result, the number of lines and what the parts' prices are made of.
-    PositionCommon summary;
+    PositionCommon summary = numberedTitle;
     std::size_t lineCount = 0;
     UnitDataArray pricedParts;
     Require(CPositionData::ReadPositionSummary(in, nullptr, summary, lineCount, &pricedParts) == read &&
@@ -63,8 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         samePrices = same(pricedParts[i].Amount, units[i].Amount) && pricedParts[i].Producer == units[i].Producer &&
                      pricedParts[i].DiscountGroup == units[i].DiscountGroup &&
                      same(pricedParts[i].ListPrice, units[i].ListPrice);
-    Require(!read || (lineCount == whole.Lines.size() && samePrices && summary.Flags == whole.Flags &&
-                      summary.Status == whole.Status && summary.ManualNr == whole.ManualNr),
+    Require(summary.Flags == whole.Flags && summary.Status == whole.Status && summary.UnitType == whole.UnitType &&
+                summary.ManualNrFlag == whole.ManualNrFlag && summary.ManualNr == whole.ManualNr &&
+                (!read || (lineCount == whole.Lines.size() && samePrices)),
             "the summary is that of the whole blob");
 
     FuzzApplication& application = FuzzApplication::Instance();

@@ -1,11 +1,13 @@
 #include "fuzz/support/OpenProjectBytes.h"
 
+#include "core/printdata/PrintDataBuilder.h"
 #include "fuzz/support/AnswerMessages.h"
 #include "fuzz/support/FuzzApplication.h"
 #include "fuzz/support/FuzzInput.h"
 #include "fuzz/support/ScratchFolder.h"
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <string_view>
 #include <tuple>
 
@@ -34,6 +36,20 @@ bool SameContent(const CProjectData& saved, const CProjectData& reopened)
     return true;
 }
 
+// Whether every position holds the number that its print row counts for it: renumbering has walked every
+// position, also those after one that does not read.
+bool NumbersAsPrinted(const CProjectData& project, const CDiscountSettings& discounts)
+{
+    std::vector<PrintRow> rows;
+    double total = 0;
+    CPrintDataBuilder(project, discounts).CreatePrintPositionData(rows, 0, total, nullptr, nullptr);
+    const auto& positions = project.GetPositions();
+    const auto sameNumber = [](const PrintRow& row, const PositionEntry& entry) {
+        return row.NumberText == entry.NumberText;
+    };
+    return rows.size() == positions.size() && std::equal(rows.begin(), rows.end(), positions.begin(), sameNumber);
+}
+
 } // namespace
 
 void OpenProjectBytes(const std::uint8_t* data, std::size_t size, platform::MessageAnswer answer)
@@ -46,6 +62,8 @@ void OpenProjectBytes(const std::uint8_t* data, std::size_t size, platform::Mess
     if (document.OnOpenDocument(file)) {
         document.RefreshAllViews();
         application.PrintData(document);
+        Require(NumbersAsPrinted(document.ProjectData(), application.DiscountSettings()),
+                "every stored number is the one its print row counts");
         const std::filesystem::path saved = ScratchFolder() / "saved.spr";
         Require(document.OnSaveDocument(saved), "an opened project is saved");
         CPlavoraExeDoc& reopened = application.NewDocument();
