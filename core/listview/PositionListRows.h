@@ -15,7 +15,7 @@ class CProjectData;
 
 // The description that the list shows for a position whose bytes do not read; the project keeps them as they
 // are. Windows-1252, as every text of the list.
-inline constexpr const char* UnreadablePositionText = "Position kann nicht gelesen werden (unver\xe4ndert gespeichert)";
+inline constexpr const char* UnreadablePositionText = "Position nicht lesbar (bleibt unver\xe4ndert)";
 
 // Where one position's rows stand in the list and how they look, without their texts.
 struct ListedPosition {

@@ -29,7 +29,7 @@ using titelblobs::MatchedSumBlob;
 using titelblobs::TitleBlob;
 
 constexpr int ListPrices = 1;
-const std::string UnreadableText = "Position kann nicht gelesen werden (unver\xe4ndert gespeichert)";
+const std::string UnreadableText = "Position nicht lesbar (bleibt unver\xe4ndert)";
 
 std::string FreePositionBlob(const std::string& description, double price)
 {

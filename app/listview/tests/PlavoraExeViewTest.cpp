@@ -718,7 +718,7 @@ TEST_F(PlavoraExeViewTest, CutAndPasteByKeysKeepAPositionWhoseBytesDoNotRead)
     OpenProject(saved);
     QApplication::setActiveWindow(view.get());
     // The damaged position keeps its row, numbered, and says what it is.
-    const Strings rows{"1 Erste", "2 Position kann nicht gelesen werden (unver\xE4ndert gespeichert)", "3 Dritte"};
+    const Strings rows{"1 Erste", "2 Position nicht lesbar (bleibt unver\xe4ndert)", "3 Dritte"};
     ASSERT_EQ(Rows(), rows);
 
     Click(1);

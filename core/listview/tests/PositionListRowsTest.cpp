@@ -256,7 +256,7 @@ TEST_F(PositionListRowsTest, UnreadablePositionsAreReportedByThePrintDataThenByT
         const std::vector<ListLine> lines = listRows.FormatPosition(position);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].Texts[ListColumnIndex::Description],
-                  "Position kann nicht gelesen werden (unver\xe4ndert gespeichert)");
+                  "Position nicht lesbar (bleibt unver\xe4ndert)");
     }
     EXPECT_EQ(listRows.FormatPosition(0)[0].Texts[ListColumnIndex::Description], "Frei");
 }
