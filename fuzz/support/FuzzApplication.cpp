@@ -71,22 +71,23 @@ ListContent FuzzApplication::Rows(const CPlavoraExeDoc& document) const
     return BuildListContent(document.ProjectData(), m_discounts, document.GetPriceDisplayMode());
 }
 
-void FuzzApplication::PrintData(CPlavoraExeDoc& document) const
+std::vector<PrintRow> FuzzApplication::PrintData(CPlavoraExeDoc& document) const
 {
     const CPrintDataBuilder builder(document.ProjectData(), m_discounts);
-    std::vector<PrintRow> rows;
+    std::vector<PrintRow> positionRows;
     std::vector<ExportRow> exportRows;
     std::vector<PriceGroupSum> sums;
     double total = 0;
     const int priceFlags = document.GetPriceDisplayMode();
-    builder.CreatePrintPositionData(rows, priceFlags, total, &exportRows, &sums);
+    builder.CreatePrintPositionData(positionRows, priceFlags, total, &exportRows, &sums);
+    std::vector<PrintRow> partRows;
     for (const bool merge : {false, true}) {
-        rows.clear();
         exportRows.clear();
         sums.clear();
-        builder.CreatePrintDataUnits(rows, priceFlags, total, merge, !merge, &exportRows, &sums, merge);
+        builder.CreatePrintDataUnits(partRows, priceFlags, total, merge, !merge, &exportRows, &sums, merge);
     }
     document.OnShowProjectParts();
+    return positionRows;
 }
 
 bool FuzzApplication::CollectActiveSelection(std::vector<int>& positions)

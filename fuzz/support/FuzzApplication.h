@@ -9,6 +9,7 @@
 #include "core/hostfunctions/HostFunctions.h"
 #include "core/listview/ListLines.h"
 #include "core/prices/DiscountSettings.h"
+#include "core/printdata/PrintRow.h"
 #include "core/settings/ProgramSettings.h"
 
 #include <memory>
@@ -28,8 +29,9 @@ public:
     void CloseDocuments();
     // The rows the document's list view shows now.
     ListContent Rows(const CPlavoraExeDoc& document) const;
-    // The project's print data, by positions and as single parts (merged and not), and its parts list.
-    void PrintData(CPlavoraExeDoc& document) const;
+    // The project's print data, by positions and as single parts (merged and not), and its parts list; the rows
+    // by positions.
+    std::vector<PrintRow> PrintData(CPlavoraExeDoc& document) const;
 
     const CPlugInManager& PlugIns() const { return m_plugIns; }
     CHostFunctions& HostFunctions() { return m_hostFunctions; }

@@ -1,6 +1,5 @@
 #include "fuzz/support/OpenProjectBytes.h"
 
-#include "core/printdata/PrintDataBuilder.h"
 #include "fuzz/support/AnswerMessages.h"
 #include "fuzz/support/FuzzApplication.h"
 #include "fuzz/support/FuzzInput.h"
@@ -38,11 +37,8 @@ bool SameContent(const CProjectData& saved, const CProjectData& reopened)
 
 // Whether every position holds the number that its print row counts for it: renumbering has walked every
 // position, also those after one that does not read.
-bool NumbersAsPrinted(const CProjectData& project, const CDiscountSettings& discounts)
+bool NumbersAsPrinted(const CProjectData& project, const std::vector<PrintRow>& rows)
 {
-    std::vector<PrintRow> rows;
-    double total = 0;
-    CPrintDataBuilder(project, discounts).CreatePrintPositionData(rows, 0, total, nullptr, nullptr);
     const auto& positions = project.GetPositions();
     const auto sameNumber = [](const PrintRow& row, const PositionEntry& entry) {
         return row.NumberText == entry.NumberText;
@@ -61,8 +57,7 @@ void OpenProjectBytes(const std::uint8_t* data, std::size_t size, platform::Mess
     CPlavoraExeDoc& document = application.NewDocument();
     if (document.OnOpenDocument(file)) {
         document.RefreshAllViews();
-        application.PrintData(document);
-        Require(NumbersAsPrinted(document.ProjectData(), application.DiscountSettings()),
+        Require(NumbersAsPrinted(document.ProjectData(), application.PrintData(document)),
                 "every stored number is the one its print row counts");
         const std::filesystem::path saved = ScratchFolder() / "saved.spr";
         Require(document.OnSaveDocument(saved), "an opened project is saved");
