@@ -2,6 +2,8 @@
 
 #include "core/document/PlavoraExeDoc.h"
 #include "core/document/tests/HeadlessProgram.h"
+#include "core/listview/ClipboardCommands.h"
+#include "core/listview/tests/MemoryClipboard.h"
 #include "core/project/ProjectData.h"
 #include "core/projectfile/ProjectFile.h"
 #include "core/settings/tests/TempFolder.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +45,31 @@ protected:
         program.SetActiveDocument(&document);
     }
 
+    // Opens a file of the blobs in another document and copies its positions there, as the user does.
+    void CopyFromAnotherProject(const std::vector<std::string>& blobs)
+    {
+        CPlavoraExeDoc other(program);
+        folder.Write("Vorlage.spr", ProjectFileOf(blobs));
+        ASSERT_TRUE(other.OnOpenDocument(folder / "Vorlage.spr"));
+        std::vector<int> all(blobs.size());
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = static_cast<int>(i);
+        CPositionClipboardCommands(other, program.Registry(), clipboard).OnEditCopy(all);
+    }
+
+    // Pastes the clipboard before the position with that index selected, or, past the last one, with none
+    // selected at the end; the question where to paste is answered Yes.
+    void PasteBefore(std::size_t index)
+    {
+        // "Vor markierter Position einfügen?", or without a selection "Am Ende hinzufügen?"
+        messages.QueueAnswer(platform::MessageAnswer::Yes);
+        const std::vector<int> selected =
+            index < document.ProjectData().GetCount() ? std::vector<int>{static_cast<int>(index)} : std::vector<int>{};
+        Clipboard().OnEditPaste(selected);
+    }
+
+    CPositionClipboardCommands Clipboard() { return {document, program.Registry(), clipboard}; }
+
     // Saves, opens the saved file in another document and saves that: both files.
     std::pair<std::string, std::string> SaveReopenSave()
     {
@@ -57,4 +85,5 @@ protected:
     TempFolder folder;
     HeadlessProgram program;
     CPlavoraExeDoc document{program};
+    listtest::MemoryClipboard clipboard;
 };

@@ -2,9 +2,7 @@
 // command of the document starts, with the title plug-in of the built program folder rebuilding them; also in a
 // project whose last position does not read.
 
-#include "core/listview/ClipboardCommands.h"
 #include "core/listview/PositionListRows.h"
-#include "core/listview/tests/MemoryClipboard.h"
 #include "core/position/PositionData.h"
 #include "core/printdata/PrintDataBuilder.h"
 #include "core/project/ProjectData.h"
@@ -36,21 +34,13 @@ void PrintTo(const Shown& shown, std::ostream* out)
     *out << "{\"" << shown.Number << "\", \"" << shown.Text << "\"}";
 }
 
-// A title of a newer blob version, which this program does not read.
-std::string UnreadableBlob()
-{
-    std::string blob = TitleBlob("Neu", 0);
-    blob[0] = 2;
-    return blob;
-}
-
 // The parameter: whether the project ends with a position that does not read.
 class TitleSumNumbersTest : public ::testing::TestWithParam<bool>, protected OpenedProject {
 protected:
     void Open(std::vector<std::string> blobs)
     {
         if (GetParam())
-            blobs.push_back(UnreadableBlob());
+            blobs.push_back(AsNewerVersion(TitleBlob("Neu", 0)));
         OpenedProject::Open(blobs);
     }
 
@@ -107,15 +97,8 @@ TEST_P(TitleSumNumbersTest, ATitleInsertedAboveASumWithoutTitleNumbersTheLaterTi
                                    {"", "Titelsumme 1:"}}));
 
     // The user copies a title of another project and pastes it before the first sum, which now closes it.
-    CPlavoraExeDoc other(program);
-    listtest::MemoryClipboard clipboard;
-    {
-        folder.Write("Vorlage.spr", ProjectFileOf({TitleBlob("Raum A", 0)}));
-        ASSERT_TRUE(other.OnOpenDocument(folder / "Vorlage.spr"));
-        CPositionClipboardCommands(other, program.Registry(), clipboard).OnEditCopy({0});
-    }
-    messages.QueueAnswer(platform::MessageAnswer::Yes); // "Vor markierter Position einfügen?"
-    CPositionClipboardCommands(document, program.Registry(), clipboard).OnEditPaste({0});
+    CopyFromAnotherProject({TitleBlob("Raum A", 0)});
+    PasteBefore(0);
 
     EXPECT_EQ(Stored(), (ShownList{{"1", "Raum A"},
                                    {"", "Titelsumme 1:"},

@@ -4,10 +4,8 @@
 // numbers and title-sum texts, the list and the print data agree.
 
 #include "core/dialogs/NumberingChange.h"
-#include "core/listview/ClipboardCommands.h"
 #include "core/listview/PositionListCommands.h"
 #include "core/listview/PositionListRows.h"
-#include "core/listview/tests/MemoryClipboard.h"
 #include "core/position/PositionCodes.h"
 #include "core/position/PositionData.h"
 #include "core/printdata/PrintDataBuilder.h"
@@ -34,14 +32,6 @@ const std::string UnreadableText = "Position nicht lesbar (bleibt unver\xe4ndert
 std::string FreePositionBlob(const std::string& description, double price)
 {
     return freeblobs::FreeBlob({.Description = description, .Price = price, .Orderable = false});
-}
-
-// A free position of blob version 2, which this program does not read.
-std::string UnreadableBlob()
-{
-    std::string blob = FreePositionBlob("Neu", 99.0);
-    blob[0] = 2;
-    return blob;
 }
 
 // A position as the list shows it: number, first text and total.
@@ -111,7 +101,7 @@ protected:
         std::vector<std::string> blobs = {TitleBlob("Raum A", 0), FreePositionBlob("Freie Pos Eins", 13.0),
                                           MatchedSumBlob("Titelsumme 1:", 0, 1),
                                           FreePositionBlob("Freie Pos Drei", 5.0)};
-        blobs.insert(blobs.begin() + static_cast<std::ptrdiff_t>(GetParam().UnreadableIndex), UnreadableBlob());
+        blobs.insert(blobs.begin() + static_cast<std::ptrdiff_t>(GetParam().UnreadableIndex), AsNewerVersion(FreePositionBlob("Neu", 99.0)));
         Open(blobs);
     }
 
@@ -140,21 +130,16 @@ protected:
             if (CPositionData::ReadPositionBlob(entry.Data, nullptr, &common, nullptr, nullptr)) {
                 EXPECT_EQ(common.Lines.at(0).Text, shown[i].Text) << "the stored text of position " << i;
                 EXPECT_EQ(printed[i].DescriptionText, shown[i].Text) << "the printed text of position " << i;
+                if (common.Flags & PositionFlags::TitleSum)
+                    ExpectSumOverItsRange(shown, i, common);
             }
         }
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            if (printed[i].PlugInTyp == PlugInType::Title && printed[i].PlugInPositionID == PositionKind::TitelSumme)
-                ExpectSumOverItsRange(shown, i);
         return shown;
     }
 
-    void ExpectSumOverItsRange(const ShownList& shown, std::size_t sum)
+    // A title sum that closes a title, with the rows up to its own.
+    static void ExpectSumOverItsRange(const ShownList& shown, std::size_t sum, const PositionCommon& common)
     {
-        PositionCommon common;
-        ASSERT_TRUE(CPositionData::ReadPositionBlob(document.ProjectData().GetPosition(sum)->Data, nullptr, &common,
-                                                    nullptr, nullptr));
-        if (!(common.Flags & PositionFlags::TitleSum))
-            return;
         const auto start = static_cast<std::size_t>(common.RangeStart);
         ASSERT_EQ(static_cast<std::size_t>(common.AmountDecimals), sum - 1) << "the range of the sum at " << sum;
         ASSERT_LT(start, sum);
@@ -183,19 +168,6 @@ protected:
         }
         return snapshot;
     }
-
-    void PasteBefore(std::size_t index)
-    {
-        // "Vor markierter Position einfügen?", or without a selection "Am Ende hinzufügen?"
-        messages.QueueAnswer(platform::MessageAnswer::Yes);
-        const std::vector<int> selected =
-            index < document.ProjectData().GetCount() ? std::vector<int>{static_cast<int>(index)} : std::vector<int>{};
-        Clipboard().OnEditPaste(selected);
-    }
-
-    CPositionClipboardCommands Clipboard() { return {document, program.Registry(), clipboard}; }
-
-    listtest::MemoryClipboard clipboard;
 };
 
 TEST_P(UnreadablePositionTest, EveryOtherPositionIsNumberedAndRebuiltThroughEveryCommand)
@@ -217,12 +189,7 @@ TEST_P(UnreadablePositionTest, EveryOtherPositionIsNumberedAndRebuiltThroughEver
     EXPECT_EQ(Snap(), openedProject);
 
     // A title pasted at the top.
-    {
-        CPlavoraExeDoc other(program);
-        folder.Write("Vorlage.spr", ProjectFileOf({TitleBlob("Raum 0", 0)}));
-        ASSERT_TRUE(other.OnOpenDocument(folder / "Vorlage.spr"));
-        CPositionClipboardCommands(other, program.Registry(), clipboard).OnEditCopy({0});
-    }
+    CopyFromAnotherProject({TitleBlob("Raum 0", 0)});
     PasteBefore(0);
     EXPECT_EQ(Checked(), GetParam().AfterTitleOnTop);
 

@@ -34,10 +34,9 @@ TEST(GaebExport, APositionThatDoesNotReadIsReportedAndTheFileWrittenWithEveryOth
     CProjectData project;
     project.NumberingScheme.Rules[0] = {"#", 1, 1, "."};
     project.AppendPosition(testpositions::Blob(testpositions::FreePosition(13.0, 1.0, "Freie Pos Eins")));
-    CSharedBytes unreadable = testpositions::Blob(testpositions::FreePosition(99.0, 1.0, "Neu"));
-    std::string bytes(reinterpret_cast<const char*>(unreadable.GetData()), unreadable.GetSize());
-    bytes[0] = 2;
-    ASSERT_TRUE(unreadable.CopyFrom(bytes.data(), bytes.size()));
+    CSharedBytes unreadable;
+    const unsigned char newerVersion[] = {2, 0, 0, 0};
+    ASSERT_TRUE(unreadable.CopyFrom(newerVersion, sizeof newerVersion));
     project.AppendPosition(unreadable);
     project.AppendPosition(testpositions::Blob(testpositions::FreePosition(5.0, 2.0, "Freie Pos Drei")));
 
@@ -58,7 +57,6 @@ TEST(GaebExport, APositionThatDoesNotReadIsReportedAndTheFileWrittenWithEveryOth
     const std::string written = ReadTestFile(folder / "Projekt.d82");
     EXPECT_NE(written.find("Freie Pos Eins"), std::string::npos);
     EXPECT_NE(written.find("Freie Pos Drei"), std::string::npos);
-    EXPECT_EQ(written.find("Neu"), std::string::npos);
     // "Freie Pos Drei" is position 3, as the list numbers it, 2 x 5.00.
     EXPECT_NE(written.find("\r\n213        NNN         00000002000 "), std::string::npos);
     EXPECT_NE(written.find("\r\n223         0000000500  000000001000 "), std::string::npos);

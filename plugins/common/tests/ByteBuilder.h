@@ -65,6 +65,13 @@ inline std::string BlobBytes(int plugInTyp, int plugInNr, int kind, const std::s
         .Bytes();
 }
 
+// The blob as a newer program writes it (blob version 2), which this program does not read.
+inline std::string AsNewerVersion(std::string blob)
+{
+    blob[0] = 2;
+    return blob;
+}
+
 // One part (UnitData) of a parts list, field by field.
 struct PartBytes {
     int Flags = 0;

@@ -7,13 +7,14 @@
 // Free-position blobs written by hand, as the free-position plug-in writes them.
 namespace freeblobs {
 
+// Every member has an initializer, so that a designated initializer names only what it sets.
 struct FreePosition {
     double Quantity = 1.0;
-    std::string Unit, ArticleNr, Description;
+    std::string Unit{}, ArticleNr{}, Description{};
     double Price = 0;
     bool Orderable = true;
     int ManualNrFlag = 0;
-    std::string ManualNr;
+    std::string ManualNr{};
 };
 
 // The blob of a free position as the free-position plug-in writes it, written out from the tables.
